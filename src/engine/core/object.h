@@ -1,0 +1,76 @@
+// The base of everything a handle can point at, the generation-checked slot table, and Handle<T>.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+class Object;
+
+/// Slot table behind every Handle: a slot's generation moves on when its object dies, so old handles read empty.
+class ObjectTable {
+public:
+    struct Id {
+        std::uint32_t index = 0;  ///< 0 is never used, so a default Id is "none"
+        std::uint32_t generation = 0;
+        constexpr bool operator==(const Id&) const = default;
+    };
+    static Id Register(Object* object);
+    static void Unregister(Id id);
+    [[nodiscard]] static Object* Resolve(Id id);
+};
+
+/// Anything that lives in a scene: scene objects and their components.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    [[nodiscard]] ObjectTable::Id GetId() const { return id_; }
+    [[nodiscard]] virtual const std::string& GetName() const = 0;
+
+private:
+    ObjectTable::Id id_;
+};
+
+/// A weak, generation-checked reference; reads empty once its object has been destroyed at the end of a frame.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* object) : id_(object ? object->GetId() : ObjectTable::Id{}) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+
+    [[nodiscard]] T* Get() const {
+        if (id_.index == 0) return nullptr;
+        Object* o = ObjectTable::Resolve(id_);
+        if constexpr (std::is_same_v<T, Object>) {
+            return o;
+        } else {
+            return static_cast<T*>(o);
+        }
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    [[nodiscard]] bool IsSet() const { return id_.index != 0; }
+    void Reset() { id_ = {}; }
+
+    template <class U>
+    [[nodiscard]] U* As() const { return dynamic_cast<U*>(static_cast<Object*>(Get())); }
+
+    bool operator==(const Handle& o) const { return Get() == o.Get(); }
+    bool operator==(const T* p) const { return Get() == p; }
+
+    [[nodiscard]] ObjectTable::Id RawId() const { return id_; }
+
+private:
+    ObjectTable::Id id_;
+};
+
+}  // namespace engine
