@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/guarded.h"
 #include "engine/core/scene_object.h"
 #include "engine/log.h"
 #include "engine/texts.h"
@@ -95,6 +96,7 @@ bool RoutineScheduler::IsRunning(std::uint64_t id) const {
 }
 
 void RoutineScheduler::Enqueue(RoutineTask& task) {
+    if (task.stopped) return;  // stopped during its own step: Resume frees it when the step returns
     task.queued = true;
     if (task.wait.kind == WaitKind::EndOfFrame) {
         endQueue_.push_back(&task);
@@ -186,8 +188,19 @@ void RoutineScheduler::RunQueue(std::vector<RoutineTask*>& queue, bool endOfFram
             switch (t->wait.kind) {
                 case WaitKind::NextFrame: ready = true; break;
                 case WaitKind::Seconds: ready = time_ >= t->wakeTime; break;
-                case WaitKind::Until: ready = !t->wait.condition || t->wait.condition(); break;
-                case WaitKind::While: ready = !t->wait.condition || !t->wait.condition(); break;
+                case WaitKind::Until:
+                case WaitKind::While: {
+                    bool value = true;
+                    bool ok = Guarded("routine condition", t->ownerHandle.Get(),
+                                      [&] { value = !t->wait.condition || t->wait.condition(); });
+                    if (!ok) {  // a condition that throws ends its routine like a step that throws
+                        t->queued = false;
+                        StopTask(*t);
+                        continue;
+                    }
+                    ready = t->wait.kind == WaitKind::Until ? value : !value || !t->wait.condition;
+                    break;
+                }
                 default: ready = true; break;
             }
         }
