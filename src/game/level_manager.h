@@ -1,0 +1,186 @@
+// The run manager of the farm and tutorial scenes: calendar, rent, money totals, energy, chances, flags and events.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/event/event.h"
+
+namespace engine {
+class CameraController;
+}
+namespace Torvane::Kaddo {
+class InventoryItem;
+class InventoryController;
+}  // namespace Torvane::Kaddo
+
+namespace game {
+
+class NPCData;
+class QuestData;
+class PowerController;
+class LandController;
+class SeedItemController;
+class EconomicItemController;
+
+/// Owns the state of one run. Screens and tiles read the run state directly; only the operations change it.
+class LevelManager : public engine::Component {
+public:
+    /// One entry of the weekly schedule.
+    struct WeeklyEvents {
+        int week = 0;
+        bool isRandomly = false;
+        std::vector<PowerController*> powers;
+    };
+
+    /// The level manager of the loaded game scene (the newest one created).
+    static engine::Handle<LevelManager> instance;
+
+    // ---- authored fields ----
+    engine::Handle<engine::CameraController> cameraPanAndZoom;
+    int intMaxEnergy = 35;
+    int intStarterCurrency = 0;
+    int intStarterRent = 50;
+    int intDayInWeek = 7;
+    int intEventToShow = 4;
+    std::vector<NPCData*> arrNPCs;
+    engine::Event<> onNextDay;
+    std::vector<WeeklyEvents> arrNewWeek;
+    float fltForageSpawnChanceBase = 40;
+    const engine::Prefab* landPrefab = nullptr;
+    std::vector<engine::Handle<PowerController>> listTotalDailyPower;
+    std::vector<engine::Handle<PowerController>> listPowerDaily;
+    std::vector<SeedItemController*> listSeedFromBirds;
+    std::vector<EconomicItemController*> listItemInShop;
+    std::vector<std::string> arrStrStartingForage;
+    Torvane::Kaddo::InventoryItem* itemCoin = nullptr;
+    bool isTutorial = false;
+
+    // ---- run state (changed only through the operations below, the day cycle and the restore) ----
+    int intTotalMoney = 0;
+    int intHighestMoney = 0;
+    int intEnergy = 0;
+    int intDay = 0;
+    int intTotalDay = 0;
+    int intWeek = 0;
+    int intRent = 0;
+    int intDailyFreeRefreshShop = 0;
+    int intFreeRefreshShop = 0;
+    int intHarvestForageGet = 0;
+    int intHarvestBonusGet = 0;
+    int intHarvestSeedGet = 0;
+    float fltHarvestBonusChance = 0;
+    float fltHarvestSeedChance = 0;
+    float fltForageSpawnChance = 0;
+    float fltPlantSkipDayChance = 0;
+    float fltPlantNotGrowingChance = 0;
+    float fltPlantDestroyedChance = 0;
+    float fltLandSlideChance = 0;
+    float fltSeedFromBirdChance = 0;
+    float fltMushroomChance = 0;
+    float fltThunderStrikeChance = 0;
+    /// Seeds the harvest bonus applies to; absent (not made yet) or empty means every seed.
+    std::vector<SeedItemController*> listSeedEffect;
+    bool hasListSeedEffect = false;  ///< whether listSeedEffect has been made
+    bool isFlowerSelfSustain = false;
+    bool isHarvestFlowerGainEnergy = false;
+    bool isRainy = false;
+    bool isHeatwave = false;
+    bool isInteractable = false;
+    NPCData* npcSelected = nullptr;
+    QuestData* questSelected = nullptr;
+    std::vector<engine::Handle<PowerController>> listEventInWeek;
+    engine::Handle<PowerController> powerSelected;
+    std::vector<std::string> listStrForage;
+
+    // ---- not authored ----
+    std::vector<engine::Handle<LandController>> listLands;
+    int intActiveWeek = -1;
+
+    // ---- run state and economy ----
+    void Initialize();
+    [[nodiscard]] int intCurrency() const;
+    void SetIntCurrency(int value);
+    void UpdateCurrency(int _intPrice);
+    void AddEnergy(int _intEnergy);
+    void SetInteractable(bool _isInteractable);
+    void SetCamera(bool _isActive);
+    void AddFreeRefreshShop(int _intAmount);
+    void UpdateCash(int _intCash);
+    LandController* AddNewLand();
+    void AddLand(LandController* _land);
+    void AddLand();
+    void ChangeScene(int _intIndex);
+    [[nodiscard]] int getIntMaxEnergy() const { return intMaxEnergy; }
+    [[nodiscard]] int intGetDayInWeek() const { return intDayInWeek; }
+    [[nodiscard]] const std::vector<NPCData*>& getNPCs() const { return arrNPCs; }
+    [[nodiscard]] float fltGetEnergyRatio() const;
+    [[nodiscard]] SeedItemController* seedGetFromBirds() const;
+    [[nodiscard]] EconomicItemController* itemShopRandom() const;
+    [[nodiscard]] int intTotalShopItem() const { return static_cast<int>(listItemInShop.size()); }
+    [[nodiscard]] std::vector<LandController*> arrLands() const;
+    [[nodiscard]] std::vector<PowerController*> arrPossibleEvent() const;
+
+    // ---- day and week cycle ----
+    void NextDay();
+    void EndOfTheWeek(bool _isContinue);
+    engine::Routine IEStartDayAnimation(bool _isNewWeek);
+    [[nodiscard]] bool IsDayStarting() const;
+
+    // ---- event effect operations (authored effect lists call these) ----
+    void AddForageSpawnChance(float _fltChance);
+    void UpdatePlantSkipDayChance(float _fltChance);
+    void AddPlantNotGrowingChance(float _fltChance);
+    void UpdateHarvestBonusChance(float _fltChance);
+    void UpdateHarvestBonusGet(int _intHarvestGet);
+    void AddHarvestSeedChance(float _fltChance);
+    void AddHarvestSeedGet(int _intHarvestGet);
+    void AddDailyFreeRefreshShop(int _intAmount);
+    void AddLandSlideChance(float _fltChance);
+    void AddMushroomChance(float _fltChance);
+    void AddSeedFromBirdChance(float _fltChance);
+    void AddThunderStrikeChance(float _fltChance);
+    void UpdateHarvestForageGet(int _intHarvestGet);
+    void UpdatePlantDestroyedChance(float _fltChance);
+    void UpdateFlowerGainEnergy(bool _isFlowerGain);
+    void UpdateRainy(bool _isRainy);
+    void UpdateHeatwave(bool _isHeatwave);
+    void SetFlowerSelfSustain(bool _isSelfSustain);
+    void UpdateMaxEnergy(int _intEnergy);
+    void UpdateBonusSeedList();
+    void UpdateBonusSeedList(SeedItemController* _seed);
+    void AddEvent(PowerController* _power);
+    void AddShopItem(EconomicItemController* _item);
+    void AddForage(const std::string& _strForge);
+    void DiscountRent(float _fltDisc);
+    void UpdateCurrencyRatio(float _fltRatio);
+    void UpdateCurrencyFromRentRatio(float _fltRatio);
+    void Meteor();
+    engine::Routine IEMeteor();
+    void ChangeBGMVolume(float _fltVolume);
+    void ChangeBGMPitch(float _fltPitch);
+    /// Registers every operation above in the binding registry under "LevelManager".
+    static void RegisterBindings(engine::BindingRegistry& registry);
+
+    // ---- villagers and quests ----
+    void SelectNPC(NPCData* _npc, QuestData* _quest);
+    [[nodiscard]] bool CheckQuestResult();
+    void CheckQuest();
+    void EndQuestDialog();
+
+    // ---- save and restore ----
+    [[nodiscard]] int intCurrentNPC() const;
+    [[nodiscard]] int intCurrentQuest() const;
+    void Load();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Routine IEStartUp();
+    int dayStartsRunning_ = 0;  ///< start-of-day sequences in progress (a second day start is ignored meanwhile)
+};
+
+}  // namespace game
