@@ -15,7 +15,7 @@
 namespace engine::sdl {
 namespace {
 
-constexpr int kPlaceholderFontSize = 24;
+constexpr int kPlaceholderFontSize = 28;  ///< the largest label; smaller shapes get smaller type
 constexpr int kCornerSegments = 4;
 constexpr float kOutlineWidth = 2;
 
@@ -126,7 +126,8 @@ void Presenter::FillQuad(const DrawCommand& c, float width, SDL_Color color, flo
     const float hw = c.rect.width / 2, hh = c.rect.height / 2;
     const float x0 = -hw, x1 = -hw + width, y0 = -hh, y1 = hh;
     const float r = std::clamp(radius, 0.0f, std::min(width, c.rect.height) / 2);
-    std::vector<std::pair<float, float>> outline;
+    auto& outline = outlineScratch_;
+    outline.clear();
     // Each corner is an arc about a centre inset by the radius (a sharp corner when the radius is 0).
     auto corner = [&](float ox, float oy, float startDeg) {
         for (int i = 0; i <= (r > 0 ? kCornerSegments : 0); ++i) {
@@ -150,13 +151,13 @@ void Presenter::FillQuad(const DrawCommand& c, float width, SDL_Color color, flo
         v.color = color;
         return v;
     };
-    std::vector<SDL_Vertex> verts;
-    verts.reserve(outline.size() + 1);
+    auto& verts = vertexScratch_;
+    verts.clear();
     verts.push_back(place((x0 + x1) / 2, 0));
     for (auto [x, y] : outline) verts.push_back(place(x, y));
-    std::vector<int> indices;
+    auto& indices = indexScratch_;
+    indices.clear();
     const int n = static_cast<int>(outline.size());
-    indices.reserve(static_cast<std::size_t>(n) * 3);
     for (int i = 0; i < n; ++i) {
         indices.push_back(0);
         indices.push_back(1 + i);
@@ -217,7 +218,8 @@ void Presenter::DrawPlaceholder(const DrawCommand& c) {
     const float luminance = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
     DrawCommand label;
     label.kind = DrawCommand::Kind::Text;
-    label.fontSize = kPlaceholderFontSize;
+    // Sized to the shape, so the label is usually copied unscaled (cheap and crisp); only long names shrink.
+    label.fontSize = std::clamp(std::floor(c.rect.height * 0.38f), 8.0f, static_cast<float>(kPlaceholderFontSize));
     label.wrap = false;
     label.halign = HAlign::Center;
     const Color ink = luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
@@ -225,14 +227,14 @@ void Presenter::DrawPlaceholder(const DrawCommand& c) {
     float alpha = 1;
     TextEntry* entry = RenderText(label, alpha);
     if (!entry) return;
-    const float scale = std::min({c.rect.height * 0.45f / static_cast<float>(entry->height),
-                                  c.rect.width * 0.9f / static_cast<float>(entry->width), 1.0f});
+    const float scale = std::min(c.rect.width * 0.9f / static_cast<float>(entry->width), 1.0f);
     const float w = static_cast<float>(entry->width) * scale, h = static_cast<float>(entry->height) * scale;
     const Vec2 centre = c.rect.Center();
-    const SDL_FRect dst{centre.x - w / 2, static_cast<float>(height_) - centre.y - h / 2, w, h};
+    const SDL_FRect dst{std::round(centre.x - w / 2), std::round(static_cast<float>(height_) - centre.y - h / 2), w, h};
     SDL_SetTextureColorMod(entry->texture.get(), 255, 255, 255);
     SDL_SetTextureAlphaMod(entry->texture.get(), ToByte(alpha * c.color.a));
-    SDL_RenderCopyExF(renderer_, entry->texture.get(), nullptr, &dst, -c.rotation, nullptr, SDL_FLIP_NONE);
+    if (c.rotation == 0) SDL_RenderCopyF(renderer_, entry->texture.get(), nullptr, &dst);
+    else SDL_RenderCopyExF(renderer_, entry->texture.get(), nullptr, &dst, -c.rotation, nullptr, SDL_FLIP_NONE);
 }
 
 void Presenter::DrawText(const DrawCommand& c) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "backends/sdl/sdl_backend.h"
 #include "engine/render/draw_list.h"
@@ -75,6 +76,10 @@ private:
     std::map<std::pair<bool, int>, FontPtr> fonts_;
     bool fontMissingLogged_ = false;
     std::unordered_map<std::string, TextEntry> texts_;
+    // Reused by every filled shape, so a frame of placeholders does not allocate per shape.
+    std::vector<std::pair<float, float>> outlineScratch_;
+    std::vector<SDL_Vertex> vertexScratch_;
+    std::vector<int> indexScratch_;
 };
 
 }  // namespace engine::sdl

@@ -141,8 +141,9 @@ void SdlAudioOutput::Impl::Mix(float* out, int frames) {
     for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
-SdlAudioOutput::SdlAudioOutput(std::string dataDir)
+SdlAudioOutput::SdlAudioOutput(std::string dataDir, bool openDevice)
     : impl_(std::make_unique<Impl>(dataDir.empty() ? DefaultDataDir() : std::move(dataDir))) {
+    if (!openDevice) return;
     if (!impl_->library.Ok()) {
         Log::Warning(texts::AudioUnavailable(impl_->library.Error()));
         return;

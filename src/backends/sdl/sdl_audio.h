@@ -11,8 +11,9 @@ namespace engine::sdl {
 /// Owns the audio device, the loaded clips and the voices; the device's callback thread only mixes.
 class SdlAudioOutput final : public AudioOutput {
 public:
-    /// `dataDir` empty: the backend's default data folder.
-    explicit SdlAudioOutput(std::string dataDir = {});
+    /// `dataDir` empty: the backend's default data folder. Without `openDevice` nothing is heard and only
+    /// MixInto advances the voices (tests, offline rendering).
+    explicit SdlAudioOutput(std::string dataDir = {}, bool openDevice = true);
     ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;

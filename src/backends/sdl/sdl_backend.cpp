@@ -327,22 +327,27 @@ Image SdlBackend::ReadPixels() const {
     return image;
 }
 
-bool SdlBackend::SaveScreenshot(const std::string& path) {
-    Image image = ReadPixels();
-    if (image.Empty()) {
-        Log::Error(texts::ScreenshotFailed(path, Ok() ? SDL_GetError() : "no frame was presented"));
-        return false;
-    }
+bool SavePicture(const Image& image, const std::string& path) {
     std::error_code ec;
     if (auto parent = std::filesystem::path(path).parent_path(); !parent.empty())
         std::filesystem::create_directories(parent, ec);
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
-                                                          image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    // SDL only reads the pixels here, the const is kept in spirit.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width,
+                                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         Log::Error(texts::ScreenshotFailed(path, IMG_GetError()));
         return false;
     }
     return true;
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+    Image image = ReadPixels();
+    if (image.Empty()) {
+        Log::Error(texts::ScreenshotFailed(path, texts::kNoFrame));
+        return false;
+    }
+    return SavePicture(image, path);
 }
 
 const PresentStats& SdlBackend::LastStats() const {

@@ -90,6 +90,8 @@ private:
 [[nodiscard]] std::string PlaceholderLabel(std::string_view sprite);
 /// Reads a PNG (or any picture SDL_image knows); empty when it cannot be read.
 [[nodiscard]] Image LoadPicture(const std::string& path);
+/// Writes a picture as a PNG, making its folder if needed.
+bool SavePicture(const Image& image, const std::string& path);
 /// The data folder the backend reads sprites and sounds from.
 [[nodiscard]] std::string DefaultDataDir();
 

@@ -19,6 +19,7 @@ inline std::string SpriteLoadFailed(std::string_view path, std::string_view what
 inline std::string ScreenshotFailed(std::string_view path, std::string_view what) {
     return "Screenshot could not be written to " + std::string(path) + ": " + std::string(what);
 }
+inline constexpr std::string_view kNoFrame = "no frame has been presented";
 inline std::string AudioUnavailable(std::string_view what) {
     return "No sound device, sounds are silent: " + std::string(what);
 }
