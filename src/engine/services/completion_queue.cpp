@@ -2,8 +2,18 @@
 #include "engine/services/completion_queue.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace engine::services {
+
+bool TargetWanted(const Handle<Object>& target) {
+    if (!target.IsSet()) return true;
+    Object* object = target.Get();
+    if (!object) return false;
+    if (auto* so = dynamic_cast<SceneObject*>(object)) return !so->IsDestroyRequested();
+    if (auto* c = dynamic_cast<Component*>(object)) return !c->IsDestroyRequested();
+    return true;
+}
 
 CompletionQueue::CompletionQueue(Engine& engine)
     : engine_(engine), hook_(engine.AddPhaseHook(Phase::Input, [this] { Drain(); })) {}
@@ -28,8 +38,7 @@ void CompletionQueue::Drain() {
         batch.swap(pending_);
     }
     for (auto& entry : batch) {
-        // A target that was set but reads empty now belonged to an object destroyed while the service worked.
-        if (entry.target.IsSet() && !entry.target) continue;
+        if (!TargetWanted(entry.target)) continue;
         Guarded("service completion", entry.target.Get(), entry.completion);
     }
 }

@@ -5,9 +5,6 @@
 
 namespace engine::services {
 namespace {
-
-[[nodiscard]] bool TargetAlive(const Handle<Object>& target) { return !target.IsSet() || static_cast<bool>(target); }
-
 /// A native ad made from a scripted outcome; it counts its own destruction in the stand-in's shared stats.
 class LocalNativeAd final : public NativeAd {
 public:
@@ -55,7 +52,7 @@ public:
         owner_.PostSelf([handlers = HandlersRef(), target = Target(), outcome = owner_.nativeScript.Next(),
                          stats = owner_.nativeStats_] {
             auto live = handlers.lock();
-            const bool deliver = live && TargetAlive(target);
+            const bool deliver = live && TargetWanted(target);
             if (!outcome.ok) {
                 if (deliver && live->failed) live->failed(outcome.message);
                 return;
@@ -94,7 +91,7 @@ void LocalAds::Initialise(InitialisedCallback done, Handle<Object> target) {
             initialised_ = true;
             if (autoLoad_) interstitialLoaded_ = rewardedLoaded_ = true;
         }
-        if (done && TargetAlive(target)) done(result);
+        if (done && TargetWanted(target)) done(result);
     });
 }
 
@@ -113,14 +110,14 @@ void LocalAds::HideBanner() {
 void LocalAds::LoadInterstitial(LoadedCallback done, Handle<Object> target) {
     PostSelf([this, result = interstitialLoadScript.Next(), done = std::move(done), target] {
         if (result.ok) interstitialLoaded_ = true;
-        if (done && TargetAlive(target)) done(result);
+        if (done && TargetWanted(target)) done(result);
     });
 }
 
 void LocalAds::LoadRewarded(LoadedCallback done, Handle<Object> target) {
     PostSelf([this, result = rewardedLoadScript.Next(), done = std::move(done), target] {
         if (result.ok) rewardedLoaded_ = true;
-        if (done && TargetAlive(target)) done(result);
+        if (done && TargetWanted(target)) done(result);
     });
 }
 
@@ -131,7 +128,7 @@ void LocalAds::FinishShow() {
 void LocalAds::ShowInterstitial(ClosedCallback closed, Handle<Object> target) {
     if (!allowed_ || !interstitialLoaded_ || active_) {
         PostSelf([closed = std::move(closed), target] {
-            if (closed && TargetAlive(target)) closed(false);
+            if (closed && TargetWanted(target)) closed(false);
         });
         return;
     }
@@ -145,14 +142,14 @@ void LocalAds::ShowInterstitial(ClosedCallback closed, Handle<Object> target) {
     }
     PostSelf([this, closed = std::move(closed), target] {
         FinishShow();
-        if (closed && TargetAlive(target)) closed(true);
+        if (closed && TargetWanted(target)) closed(true);
     });
 }
 
 void LocalAds::ShowRewarded(RewardedCallback done, Handle<Object> target) {
     if (!allowed_ || !rewardedLoaded_ || active_) {
         PostSelf([done = std::move(done), target] {
-            if (done && TargetAlive(target)) done(RewardedResult::Failed);
+            if (done && TargetWanted(target)) done(RewardedResult::Failed);
         });
         return;
     }
@@ -166,7 +163,7 @@ void LocalAds::ShowRewarded(RewardedCallback done, Handle<Object> target) {
     }
     PostSelf([this, result = rewardedScript.Next(), done = std::move(done), target] {
         FinishShow();
-        if (done && TargetAlive(target)) done(result);
+        if (done && TargetWanted(target)) done(result);
     });
 }
 
@@ -182,7 +179,7 @@ bool LocalAds::CloseFullscreenAd(RewardedResult result) {
     activeTarget_.Reset();
     PostSelf([this, kind, result, closed = std::move(closed), rewarded = std::move(rewarded), target] {
         FinishShow();
-        if (!TargetAlive(target)) return;
+        if (!TargetWanted(target)) return;
         if (kind == FullscreenKind::Interstitial) {
             if (closed) closed(true);
         } else if (rewarded) {

@@ -8,9 +8,6 @@
 
 namespace engine::services {
 namespace {
-
-[[nodiscard]] bool TargetAlive(const Handle<Object>& target) { return !target.IsSet() || static_cast<bool>(target); }
-
 [[nodiscard]] std::string DefaultMessage(PurchaseStatus status) {
     switch (status) {
         case PurchaseStatus::Success: return {};
@@ -61,7 +58,7 @@ void LocalPurchases::Initialise(std::vector<std::string> productIds, Initialised
             offered_ = std::move(offered);
             initialised_ = true;
         }
-        if (done && TargetAlive(target)) done(result);
+        if (done && TargetWanted(target)) done(result);
     });
 }
 
@@ -74,7 +71,7 @@ void LocalPurchases::Complete(PurchaseResult result, PurchaseCallback done, Hand
     queue_.Post([this, life = std::weak_ptr<int>(life_), result = std::move(result), done = std::move(done), target] {
         if (life.expired()) return;
         if (result.status == PurchaseStatus::Success) ++purchases_;
-        if (done && TargetAlive(target)) done(result);
+        if (done && TargetWanted(target)) done(result);
     });
 }
 

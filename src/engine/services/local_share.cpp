@@ -11,9 +11,6 @@
 
 namespace engine::services {
 namespace {
-
-[[nodiscard]] bool TargetAlive(const Handle<Object>& target) { return !target.IsSet() || static_cast<bool>(target); }
-
 [[nodiscard]] std::string Stamp(std::chrono::system_clock::time_point now) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
@@ -100,7 +97,7 @@ void LocalShareSheet::Share(ShareRequest request, ShareCallback done, Handle<Obj
     }
     queue_.Post([life = std::weak_ptr<int>(life_), result = std::move(result), done = std::move(done), target] {
         if (life.expired()) return;
-        if (done && TargetAlive(target)) done(result);
+        if (done && TargetWanted(target)) done(result);
     });
 }
 
