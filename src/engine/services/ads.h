@@ -85,7 +85,7 @@ private:
     std::shared_ptr<Handlers> handlers_ = std::make_shared<Handlers>();
 };
 
-/// The ads network as the game sees it. Every callback runs on the main thread through the completion queue, never
+/// The ads network as the game sees it, called on the main thread. Every callback runs on the main thread through the completion queue, never
 /// inside the call that asked for it; a callback given a set target is skipped when the target has been destroyed.
 class AdsService {
 public:

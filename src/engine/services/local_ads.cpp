@@ -77,11 +77,11 @@ LocalAds::LocalAds(CompletionQueue& queue, AdPresentation presentation) : queue_
 LocalAds::~LocalAds() = default;
 
 void LocalAds::PostSelf(std::function<void()> fn, Handle<Object> target) {
-    queue_.Post([life = std::weak_ptr<int>(life_), fn = std::move(fn)] {
+    auto guarded = [life = std::weak_ptr<int>(life_), fn = std::move(fn)] {
         if (life.expired()) return;
         fn();
-    },
-                target);
+    };
+    queue_.Post(std::move(guarded), target);
 }
 
 void LocalAds::Initialise(InitialisedCallback done, Handle<Object> target) {

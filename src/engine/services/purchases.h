@@ -25,7 +25,7 @@ struct PurchaseResult {
     ProductRecord product;  ///< the bought product's record; its id alone when the product is unknown
 };
 
-/// The store as the game sees it. Completions run on the main thread through the completion queue; one given a set
+/// The store as the game sees it, called on the main thread. Completions run on the main thread through the completion queue; one given a set
 /// target is skipped when the target has been destroyed.
 class PurchaseService {
 public:
