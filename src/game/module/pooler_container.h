@@ -59,6 +59,8 @@ public:
     virtual engine::SceneObject* Pop(bool randomize);
     /// Hands out an idle copy whose name contains `find` (case ignored), else a copy of a matching template.
     virtual engine::SceneObject* Pop(const std::string& find);
+    /// Keeps a text literal from choosing the flag overload.
+    engine::SceneObject* Pop(const char* find) { return Pop(std::string(find ? find : "")); }
     /// Whether Pop(find) would find something (idle names compared with case); makes nothing.
     [[nodiscard]] virtual bool Check(const std::string& find) const;
     virtual void Add(PoolerObject* pooler);
