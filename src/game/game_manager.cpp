@@ -47,16 +47,16 @@ void GameManager::ChangeVolume(float _fltVolume) {
 }
 
 void GameManager::ChangePitch(float _fltPitch) {
-    if (SoundSource* music = audioBGM.Get()) music->SetPitch(_fltPitch);
+    if (engine::AudioSource* music = audioBGM.Get()) music->SetPitch(_fltPitch);
 }
 
 engine::Routine GameManager::IEChangeVolume(float _fltVolume) {
-    SoundSource* music = audioBGM.Get();
+    engine::AudioSource* music = audioBGM.Get();
     if (!music) co_return;
-    engine::Handle<SoundSource> source(music);
+    engine::Handle<engine::AudioSource> source(music);
     if (fltVolumeTime > 0) {
         float t = 0;
-        const float start = music->Volume();
+        const float start = music->GetVolume();
         while (t < 1) {
             if (!source) co_return;
             source->SetVolume(start + (_fltVolume - start) * t);

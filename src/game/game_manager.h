@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/event/authored.h"
 #include "game/module/audio_sfx_player_controller.h"
-#include "game/module/sound_source.h"
+#include "engine/audio/audio_source.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ public:
 
     static engine::Handle<GameManager> instance;
 
-    engine::Handle<SoundSource> audioBGM;  ///< the music; only its volume and pitch are changed here
+    engine::Handle<engine::AudioSource> audioBGM;  ///< the music; only its volume and pitch are changed here
     float fltVolumeTime = 0.5f;            ///< seconds of a music volume fade
     engine::Handle<AudioSFXPlayerController> sfxClick;
 

@@ -10,7 +10,7 @@
 #include "game/const_data.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
-#include "game/support/recording_audio.h"
+#include "engine/audio/recording_audio_output.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ public:
 void BuildProgram(engine::Engine& e) {
     auto* root = e.CreateObject("GameManager");
     auto* manager = root->AddComponent<GameManager>();
-    manager->audioBGM = root->AddComponent<game::SoundSource>();
+    manager->audioBGM = root->AddComponent<engine::AudioSource>();
     auto* click = e.CreateObject("Click", root);
-    click->AddComponent<game::SoundSource>();
+    click->AddComponent<engine::AudioSource>();
     auto* sfx = click->AddComponent<game::AudioSFXPlayerController>();
     sfx->arrClips = {"click"};
     manager->sfxClick = sfx;
@@ -49,7 +49,8 @@ protected:
     ~GameManagerTest() override { GameManager::instance.Reset(); }
 
     StoreScope store{std::make_unique<engine::MemorySettings>()};
-    game_testing::RecordingAudio audio;
+    engine::RecordingAudioOutput audio;
+    engine::ScopedAudioOutput installed{audio};
     testing_support::Harness h;
 };
 
@@ -163,32 +164,32 @@ TEST_F(GameManagerTest, PlayClickSetsTheFlagAndClicksAlsoAfterALoad) {
     // The click player left its kept parent when it played; it must still be here after the load.
     GameManager::instance->PlayClick(false);
     EXPECT_FALSE(GameManager::instance->isContinue());
-    ASSERT_EQ(audio.plays.size(), 2u);
-    EXPECT_EQ(audio.plays[1].clip, "click");
+    ASSERT_EQ(audio.Voices().size(), 2u);
+    EXPECT_EQ(audio.Voices()[1].clip, "click");
     EXPECT_TRUE(h.log.Problems().empty());
 }
 
 TEST_F(GameManagerTest, VolumeFadeEndsOnTargetAndANewFadeStartsWhereTheOldStopped) {
     ASSERT_TRUE(h.engine.LoadSceneNow(0));
     GameManager* manager = GameManager::instance.Get();
-    game::SoundSource* music = manager->audioBGM.Get();
+    engine::AudioSource* music = manager->audioBGM.Get();
     manager->ChangeVolume(0.3f);
-    EXPECT_FLOAT_EQ(music->Volume(), 1.0f);  // the first step writes the start volume
+    EXPECT_FLOAT_EQ(music->GetVolume(), 1.0f);  // the first step writes the start volume
     h.Step(6);                               // 0.1 s of a 0.5 s fade
-    const float reached = music->Volume();
+    const float reached = music->GetVolume();
     EXPECT_LT(reached, 1.0f);
     EXPECT_GT(reached, 0.3f);
     manager->ChangeVolume(0.8f);
-    EXPECT_FLOAT_EQ(music->Volume(), reached);
+    EXPECT_FLOAT_EQ(music->GetVolume(), reached);
     h.AdvanceSeconds(1.0f);
-    EXPECT_FLOAT_EQ(music->Volume(), 0.8f);
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.8f);
 
     manager->fltVolumeTime = 0.001f;  // shorter than a frame: still ends on the target
     manager->ChangeVolume(0.1f);
     h.Step(2);
-    EXPECT_FLOAT_EQ(music->Volume(), 0.1f);
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.1f);
     manager->ChangePitch(1.5f);
-    EXPECT_FLOAT_EQ(music->Pitch(), 1.5f);
+    EXPECT_FLOAT_EQ(music->GetPitch(), 1.5f);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace game {
 
 void AudioSFXPlayerController::Awake() {
-    audio = GetComponent<SoundSource>();
+    audio = GetComponent<engine::AudioSource>();
     transRefference = GetObject().Parent();
 }
 
@@ -24,7 +24,7 @@ void AudioSFXPlayerController::PlaySFX() {
         engine::Log::Warning(sfx_texts::kNoClips, this);
         return;
     }
-    SoundSource* source = audio.Get();
+    engine::AudioSource* source = audio.Get();
     if (!source) {
         engine::Log::Error(sfx_texts::kNoSource, this);
         return;

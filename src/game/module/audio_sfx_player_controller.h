@@ -6,7 +6,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/event/authored.h"
-#include "game/module/sound_source.h"
+#include "engine/audio/audio_source.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ public:
     float fltMaxPitch = 1;
     bool isRemoveParent = true;  ///< detach at play and follow the former parent's position
     engine::Handle<engine::SceneObject> transRefference;  ///< the object's parent at creation
-    engine::Handle<SoundSource> audio;                     ///< the audio source on the same object
+    engine::Handle<engine::AudioSource> audio;                     ///< the audio source on the same object
 
     /// Activates the player and plays one clip; with no clips nothing plays and a warning is logged.
     void PlaySFX();

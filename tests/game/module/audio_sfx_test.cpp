@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/support/recording_audio.h"
+#include "engine/audio/recording_audio_output.h"
 #include "support/harness.h"
 
 namespace {
@@ -16,7 +16,7 @@ protected:
         AudioSFXPlayerController* player = nullptr;
         h.Build([&](engine::Engine& e) {
             auto* o = e.CreateObject("Sfx", parent);
-            o->AddComponent<game::SoundSource>();
+            o->AddComponent<engine::AudioSource>();
             player = o->AddComponent<AudioSFXPlayerController>();
             player->arrClips = {"a", "b", "c"};
             o->SetActive(startActive);
@@ -24,7 +24,8 @@ protected:
         return player;
     }
 
-    game_testing::RecordingAudio audio;
+    engine::RecordingAudioOutput audio;
+    engine::ScopedAudioOutput installed{audio};
     testing_support::Harness h;
 };
 
@@ -34,9 +35,9 @@ TEST_F(SfxTest, AnInactivePlayerPlaysOnItsFirstCall) {
     AudioSFXPlayerController* player = MakePlayer(tile, false);
     engine::Random::ScriptInts({2});
     player->PlaySFX();
-    ASSERT_EQ(audio.plays.size(), 1u);
-    EXPECT_EQ(audio.plays[0].clip, "c");
-    EXPECT_FLOAT_EQ(audio.plays[0].pitch, 1.0f);
+    ASSERT_EQ(audio.Voices().size(), 1u);
+    EXPECT_EQ(audio.Voices()[0].clip, "c");
+    EXPECT_FLOAT_EQ(audio.Voices()[0].pitch, 1.0f);
     EXPECT_EQ(player->GetObject().Parent(), nullptr);
     EXPECT_EQ(player->GetObject().Position(), (engine::Vec3{3, 4, 0}));
     EXPECT_TRUE(h.log.Problems().empty());
@@ -49,7 +50,7 @@ TEST_F(SfxTest, ADetachedPlayerFollowsItsFormerParentUntilItIsGone) {
     player->fltMaxPitch = 1.2f;
     engine::Random::ScriptFloats({1.1f});
     player->PlaySFX();
-    EXPECT_FLOAT_EQ(audio.plays[0].pitch, 1.1f);
+    EXPECT_FLOAT_EQ(audio.Voices()[0].pitch, 1.1f);
 
     tile->localPosition = {10, -2, 0};
     tile->SetActive(false);
@@ -60,8 +61,8 @@ TEST_F(SfxTest, ADetachedPlayerFollowsItsFormerParentUntilItIsGone) {
     h.Step();
     player->PlaySFX();
     EXPECT_EQ(player->GetObject().Position(), (engine::Vec3{10, -2, 0}));
-    EXPECT_EQ(audio.plays.size(), 3u);
-    for (const auto& p : audio.plays) {
+    EXPECT_EQ(audio.Voices().size(), 3u);
+    for (const auto& p : audio.Voices()) {
         EXPECT_GE(p.pitch, 0.8f);
         EXPECT_LE(p.pitch, 1.2f);
     }
@@ -80,7 +81,7 @@ TEST_F(SfxTest, NoClipsPlaysNothingAndWarns) {
     AudioSFXPlayerController* player = MakePlayer(nullptr);
     player->arrClips.clear();
     player->PlaySFX();
-    EXPECT_TRUE(audio.plays.empty());
+    EXPECT_TRUE(audio.Voices().empty());
     EXPECT_EQ(h.log.Problems(), std::vector<std::string>{std::string(game::sfx_texts::kNoClips)});
 }
 
