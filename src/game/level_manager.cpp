@@ -68,22 +68,30 @@ void LevelManager::Initialize() {
         if (npc && links.resetNPCLevel) links.resetNPCLevel(npc);
 }
 
+namespace {
+// The bag with the coin item, or none with the reason logged when `report` is set.
+LevelManager::CoinBag* CoinBagOf(const LevelManager& manager, bool report) {
+    LevelManager::CoinBag* bag = LevelManager::links.bag ? LevelManager::links.bag() : nullptr;
+    if (!bag) {
+        if (report) engine::Log::Warning(run_texts::kNoBag, &manager);
+        return nullptr;
+    }
+    if (!manager.itemCoin) {
+        if (report) engine::Log::Warning(run_texts::kNoCoinItem, &manager);
+        return nullptr;
+    }
+    return bag;
+}
+}  // namespace
+
 int LevelManager::intCurrency() const {
-    CoinBag* bag = links.bag ? links.bag() : nullptr;
-    if (!bag || !itemCoin) return 0;
-    return bag->GetItemAmount(itemCoin);
+    CoinBag* bag = CoinBagOf(*this, false);
+    return bag ? bag->GetItemAmount(itemCoin) : 0;
 }
 
 void LevelManager::SetIntCurrency(int value) {
-    CoinBag* bag = links.bag ? links.bag() : nullptr;
-    if (!bag) {
-        engine::Log::Warning(run_texts::kNoBag, this);
-        return;
-    }
-    if (!itemCoin) {
-        engine::Log::Warning(run_texts::kNoCoinItem, this);
-        return;
-    }
+    CoinBag* bag = CoinBagOf(*this, true);
+    if (!bag) return;
     const std::int64_t current = bag->GetItemAmount(itemCoin);
     const std::int64_t change = static_cast<std::int64_t>(value) - current;
     // A change of 0 still goes through the bag as a removal of 0, so its remove event is raised.
@@ -94,6 +102,8 @@ void LevelManager::SetIntCurrency(int value) {
 }
 
 void LevelManager::UpdateCurrency(int _intPrice) {
+    // Without the bag nothing is asked of it, so nothing is counted either.
+    if (!CoinBagOf(*this, true)) return;
     SetIntCurrency(engine::text::SaturatingAdd(intCurrency(), _intPrice));
     // The total counts what was asked for, also when the bag took less.
     if (_intPrice > 0) intTotalMoney = engine::text::SaturatingAdd(intTotalMoney, _intPrice);
