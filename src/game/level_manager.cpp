@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/text/text.h"
 #include "game/game_manager.h"
+#include "kaddo/inventory_controller.h"
 #include "game/run_texts.h"
 
 #if __has_include("game/farming/land_controller.h")
@@ -70,8 +71,8 @@ void LevelManager::Initialize() {
 
 namespace {
 // The bag with the coin item, or none with the reason logged when `report` is set.
-LevelManager::CoinBag* CoinBagOf(const LevelManager& manager, bool report) {
-    LevelManager::CoinBag* bag = LevelManager::links.bag ? LevelManager::links.bag() : nullptr;
+Torvane::Kaddo::InventoryController* CoinBagOf(const LevelManager& manager, bool report) {
+    Torvane::Kaddo::InventoryController* bag = LevelManager::links.bag ? LevelManager::links.bag() : nullptr;
     if (!bag) {
         if (report) engine::Log::Warning(run_texts::kNoBag, &manager);
         return nullptr;
@@ -85,12 +86,12 @@ LevelManager::CoinBag* CoinBagOf(const LevelManager& manager, bool report) {
 }  // namespace
 
 int LevelManager::intCurrency() const {
-    CoinBag* bag = CoinBagOf(*this, false);
+    Torvane::Kaddo::InventoryController* bag = CoinBagOf(*this, false);
     return bag ? bag->GetItemAmount(itemCoin) : 0;
 }
 
 void LevelManager::SetIntCurrency(int value) {
-    CoinBag* bag = CoinBagOf(*this, true);
+    Torvane::Kaddo::InventoryController* bag = CoinBagOf(*this, true);
     if (!bag) return;
     const std::int64_t current = bag->GetItemAmount(itemCoin);
     const std::int64_t change = static_cast<std::int64_t>(value) - current;

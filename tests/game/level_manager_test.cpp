@@ -10,81 +10,49 @@
 #include "engine/settings/stored_settings.h"
 #include "game/game_manager.h"
 #include "game/run_texts.h"
+#include "kaddo/inventory_controller.h"
 #include "support/harness.h"
 
 namespace {
 
 using game::LevelManager;
 
-/// A bag holding at most one coin stack next to `otherStacks` stacks of other items, with the inventory's
-/// stack rules, recording every add and remove request as the inventory raises them.
-class FakeBag final : public LevelManager::CoinBag {
-public:
-    std::optional<int> coins;  ///< the coin stack, when there is one
-    int maxAmount = 999;
-    int capacity = 10;
-    int otherStacks = 0;
-    std::vector<std::string>* journal = nullptr;  ///< shared record of the set-up steps, when a test wants order
-    std::vector<std::pair<char, int>> events;     ///< ('+', amount) or ('-', amount)
+using Torvane::Kaddo::InventoryController;
+using Torvane::Kaddo::InventoryItem;
+using Torvane::Kaddo::InventoryItemInstance;
 
-    [[nodiscard]] int GetItemAmount(Torvane::Kaddo::InventoryItem*) const override { return coins.value_or(0); }
-    int AddItem(Torvane::Kaddo::InventoryItem*, int amount) override {
-        Note('+', amount);
-        const std::int64_t a = amount;
-        if (coins) {
-            const std::int64_t sum = *coins + a;
-            if (sum > maxAmount) {
-                coins = maxAmount;
-                return static_cast<int>(sum - maxAmount);
-            }
-            coins = static_cast<int>(std::max<std::int64_t>(sum, 0));
-            return 0;
-        }
-        if (otherStacks >= capacity) return amount;
-        if (a >= maxAmount) {
-            coins = std::max(maxAmount, 0);
-            return static_cast<int>(a - maxAmount);
-        }
-        coins = std::max(amount, 0);
-        return 0;
-    }
-    bool RemoveItem(Torvane::Kaddo::InventoryItem*, int amount) override {
-        Note('-', amount);
-        if (!coins) return false;
-        if (static_cast<std::int64_t>(*coins) - amount > 0) {
-            *coins -= amount;
-            return true;
-        }
-        coins.reset();
-        return false;
-    }
-
-private:
-    void Note(char kind, int amount) {
-        events.emplace_back(kind, amount);
-        if (journal) journal->push_back(std::string(1, kind) + std::to_string(amount));
-    }
-};
-
-// The level manager only hands the coin item to the bag, so any distinct address serves as one.
-alignas(8) char coinStorage[8];
-Torvane::Kaddo::InventoryItem* const kCoin = reinterpret_cast<Torvane::Kaddo::InventoryItem*>(coinStorage);
-
+/// A run manager over a real bag whose add and remove requests are written to one journal, the set-up's links too.
 class LevelManagerTest : public ::testing::Test {
 protected:
     LevelManagerTest() {
         LevelManager::links = {};
-        LevelManager::links.bag = [this] { return &bag; };
+        bag = h.engine.CreateObject("Bag")->AddComponent<InventoryController>();
+        bag->OnAddEvent().AddListener([this](InventoryItem*, int a) { journal.push_back("+" + std::to_string(a)); });
+        bag->OnRemoveEvent().AddListener([this](InventoryItem*, int a) { journal.push_back("-" + std::to_string(a)); });
+        LevelManager::links.bag = [this] { return bag; };
         manager = h.engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
-        manager->itemCoin = kCoin;
+        manager->itemCoin = &coin;
     }
     ~LevelManagerTest() override {
         LevelManager::links = {};
         game::GameManager::instance.Reset();
     }
+    /// Lays out the bag as a scene would: an optional coin stack after `others` stacks of other items.
+    void LayOut(std::optional<int> coins, std::uint32_t capacity, int others) {
+        bag->Items().clear();
+        bag->SetLimit(false);
+        bag->SetCapacity(capacity);
+        for (int i = 0; i < others; ++i) bag->Items().push_back(std::make_shared<InventoryItemInstance>(&filler, 1));
+        if (coins) bag->Items().push_back(std::make_shared<InventoryItemInstance>(manager->itemCoin, *coins));
+        journal.clear();
+    }
 
     testing_support::Harness h;
-    FakeBag bag;
+    InventoryItem coin{{.ItemName = "Coin", .MaxAmount = 999}};
+    InventoryItem smallCoin{{.ItemName = "Coin", .Description = "small purse", .MaxAmount = 100}};
+    InventoryItem filler{{.ItemName = "Stone"}};
+    InventoryController* bag = nullptr;
+    std::vector<std::string> journal;
     LevelManager* manager = nullptr;
 };
 
@@ -96,35 +64,32 @@ TEST_F(LevelManagerTest, CoinChangesFollowTheBagsStackRules) {
         int change;
         int balance;
         int totalGain;
-        std::pair<char, int> event;
+        const char* event;
     };
     const Case cases[] = {
-        {"gain beyond the stack maximum", 80, false, 50, 100, 50, {'+', 50}},
-        {"loss beyond the balance", 20, false, -30, 0, 0, {'-', 30}},
-        {"no change", 20, false, 0, 20, 0, {'-', 0}},
-        {"gain with no stack and a full bag", std::nullopt, true, 40, 0, 40, {'+', 40}},
-        {"gain with no stack and room", std::nullopt, false, 40, 40, 40, {'+', 40}},
-        {"loss with no stack", std::nullopt, false, -5, 0, 0, {'-', 5}},
+        {"gain beyond the stack maximum", 80, false, 50, 100, 50, "+50"},
+        {"loss beyond the balance", 20, false, -30, 0, 0, "-30"},
+        {"no change", 20, false, 0, 20, 0, "-0"},
+        {"gain with no stack and a full bag", std::nullopt, true, 40, 0, 40, "+40"},
+        {"gain with no stack and room", std::nullopt, false, 40, 40, 40, "+40"},
+        {"loss with no stack", std::nullopt, false, -5, 0, 0, "-5"},
     };
     for (const auto& c : cases) {
-        bag = FakeBag{};
-        bag.coins = c.held;
-        bag.maxAmount = 100;
-        bag.capacity = 3;
-        bag.otherStacks = c.full ? 3 : 0;
+        manager->itemCoin = &smallCoin;
+        LayOut(c.held, 3, c.full ? 3 : 1);
         manager->intTotalMoney = 1000;
         manager->intHighestMoney = 0;
         manager->UpdateCurrency(c.change);
         EXPECT_EQ(manager->intCurrency(), c.balance) << c.what;
         EXPECT_EQ(manager->intTotalMoney, 1000 + c.totalGain) << c.what;
         EXPECT_EQ(manager->intHighestMoney, c.balance) << c.what;
-        EXPECT_EQ(bag.events, (std::vector<std::pair<char, int>>{c.event})) << c.what;
+        EXPECT_EQ(journal, std::vector<std::string>{c.event}) << c.what;
     }
     EXPECT_TRUE(h.log.Problems().empty());
 }
 
 TEST_F(LevelManagerTest, TotalsSaturateAndHighestNeverFalls) {
-    bag.coins = 50;
+    LayOut(50, 30, 0);
     manager->intTotalMoney = INT_MAX - 10;
     manager->intHighestMoney = 500;
     manager->UpdateCurrency(INT_MAX);  // the balance sum saturates too, and the stack caps it
@@ -134,8 +99,19 @@ TEST_F(LevelManagerTest, TotalsSaturateAndHighestNeverFalls) {
     manager->UpdateCurrency(-900);
     EXPECT_EQ(manager->intHighestMoney, 999);
     manager->SetIntCurrency(INT_MIN);  // the removal is the whole balance, never a wrapped amount
-    EXPECT_EQ(bag.events.back(), (std::pair<char, int>{'-', INT_MAX}));
+    EXPECT_EQ(journal.back(), "-" + std::to_string(INT_MAX));
     EXPECT_EQ(manager->intCurrency(), 0);
+}
+
+TEST_F(LevelManagerTest, CoinsSpentToNothingComeBackAtTheEndOfTheBag) {
+    LayOut(20, 30, 0);
+    bag->Items().push_back(std::make_shared<InventoryItemInstance>(&filler, 1));
+    manager->UpdateCurrency(-20);
+    ASSERT_EQ(bag->Items().size(), 1u);
+    manager->UpdateCurrency(5);
+    ASSERT_EQ(bag->Items().size(), 2u);
+    EXPECT_EQ(bag->Items().back()->Item(), &coin);
+    EXPECT_EQ(manager->intCurrency(), 5);
 }
 
 TEST_F(LevelManagerTest, WithoutABagNothingIsCounted) {
@@ -147,8 +123,6 @@ TEST_F(LevelManagerTest, WithoutABagNothingIsCounted) {
 }
 
 TEST_F(LevelManagerTest, InitializeSetsANewRunInItsOrderAndLeavesTheRest) {
-    std::vector<std::string> journal;
-    bag.journal = &journal;
     LevelManager::links.resetShopCapacity = [&] { journal.push_back("shop"); };
     alignas(8) static char npcs[2][8];
     auto* first = reinterpret_cast<game::NPCData*>(npcs[0]);
@@ -209,10 +183,10 @@ TEST_F(LevelManagerTest, InitializeSetsANewRunInItsOrderAndLeavesTheRest) {
 }
 
 TEST_F(LevelManagerTest, ANewRunWithNoStartingCoinsKeepsTheScenesBag) {
-    bag.coins = 30;
+    LayOut(30, 30, 0);
     manager->Initialize();
     EXPECT_EQ(manager->intCurrency(), 30);
-    EXPECT_EQ(bag.events, (std::vector<std::pair<char, int>>{{'-', 0}}));
+    EXPECT_EQ(journal, std::vector<std::string>{"-0"});
     EXPECT_EQ(manager->intTotalMoney, 0);
     EXPECT_EQ(manager->intHighestMoney, 30);
     // Before the first day start the calendar and energy still read 0.
