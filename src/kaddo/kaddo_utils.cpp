@@ -102,8 +102,9 @@ void KaddoUtils::SortChildrenByName(engine::SceneObject* container) {
         return;
     }
     std::vector<engine::SceneObject*> children = container->Children();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const engine::SceneObject* a, const engine::SceneObject* b) { return NameLess(a->GetName(), b->GetName()); });
+    std::stable_sort(children.begin(), children.end(), [](const engine::SceneObject* a, const engine::SceneObject* b) {
+        return NameLess(a->GetName(), b->GetName());
+    });
     for (engine::SceneObject* child : children) child->SetAsLastSibling();
 }
 
