@@ -10,6 +10,7 @@
 namespace Torvane::Kaddo {
 
 class KaddoController;
+class InventoryItemAmountList;
 
 /// One stack: a shared item definition and the amount held. Screens may keep a stack after its inventory drops it,
 /// so stacks are shared objects compared by identity; the removed stack keeps its last amount.
@@ -59,6 +60,8 @@ public:
     int AddItem(InventoryItem* item) { return AddItem(item, 1); }
     /// One AddItem per pair over the common length; the leftovers, one per item (0 where no amount was given).
     std::vector<int> AddItems(const std::vector<InventoryItem*>& items, const std::vector<int>& amounts);
+    /// AddItems over the list's entries in order; the leftovers, one per entry.
+    std::vector<int> AddItems(const InventoryItemAmountList& itemList);
     [[nodiscard]] bool CanAddItem(InventoryItem* item, int amount) const;
     /// Lowers the stack, deleting it when nothing would be left; true while the item is still held.
     bool RemoveItem(InventoryItem* item, int amount);
@@ -72,6 +75,8 @@ public:
     [[nodiscard]] bool CheckAmount(const InventoryItem* item, int amount) const;
     [[nodiscard]] bool HasNeededItems(const std::vector<InventoryItem::ItemAmountInstance>& requirements) const;
     [[nodiscard]] bool HasItemsAmount(const std::vector<InventoryItem::ItemAmountInstance>& requirements) const;
+    /// Every entry's amount is held (at least); entries without an item are skipped, an empty list passes.
+    [[nodiscard]] bool CheckRequirements(const InventoryItemAmountList& req) const;
     bool RemoveRequirementItems(const std::vector<InventoryItem::ItemAmountInstance>& requirements);
 
     /// Moves what the target takes; true while `origin` still holds the item.
