@@ -1,0 +1,78 @@
+// Argument parsing and the desktop main loop.
+#include "backends/sdl/desktop.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "backends/sdl/sdl_audio.h"
+#include "backends/sdl/sdl_backend.h"
+
+namespace engine::sdl {
+
+ParsedArgs ParseDesktopArgs(int argc, const char* const* argv) {
+    ParsedArgs out;
+    DesktopOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                out.error = std::string(arg) + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) return out;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) return out;
+        } else if (arg == "--frames") {
+            std::string text;
+            if (!value(text)) return out;
+            long long n = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+            if (ec != std::errc{} || end != text.data() + text.size() || n < 1) {
+                out.error = "--frames needs a positive whole number, not '" + text + "'";
+                return out;
+            }
+            o.frames = n;
+        } else {
+            out.error = "unknown argument '" + std::string(arg) + "'";
+            return out;
+        }
+    }
+    out.options = o;
+    return out;
+}
+
+void ApplyEarlyOptions(const DesktopOptions& options) {
+    if (!options.dataDir.empty()) setenv("FARM_DATA_DIR", options.dataDir.c_str(), 1);
+}
+
+int RunDesktop(Engine& engine, const DesktopOptions& options, int firstScene) {
+    BackendOptions backendOptions;
+    backendOptions.headless = options.headless;
+    backendOptions.dataDir = options.dataDir;
+    SdlBackend backend(engine, backendOptions);
+    if (!backend.Ok()) return 1;
+
+    // Headless runs stay silent: they exist for machines without a listener.
+    std::unique_ptr<SdlAudioOutput> audio;
+    if (!options.headless) {
+        audio = std::make_unique<SdlAudioOutput>(options.dataDir);
+        AudioOutput::Install(audio.get());
+    }
+    if (engine.ActiveSceneIndex() < 0) engine.LoadSceneNow(firstScene);
+
+    const long long frames = options.frames > 0 ? options.frames : options.headless ? kHeadlessDefaultFrames : -1;
+    backend.Run(frames);
+    const bool shotOk = options.screenshot.empty() || backend.SaveScreenshot(options.screenshot);
+    AudioOutput::Install(nullptr);
+    return shotOk ? 0 : 1;
+}
+
+}  // namespace engine::sdl

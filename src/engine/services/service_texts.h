@@ -1,0 +1,58 @@
+// Fixed texts of the service stand-ins (log lines, default messages, file names, JSON keys), named for exact tests.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine::services::texts {
+
+// Files the stand-ins write under the data folder.
+inline constexpr std::string_view kEventsFile = "analytics-events.jsonl";
+inline constexpr std::string_view kDesignFile = "analytics-design.jsonl";
+inline constexpr std::string_view kSharePrefix = "share-";
+
+// What a desktop placeholder ad shows.
+inline constexpr std::string_view kPlaceholderAdLabel = "Ad";
+
+// Default outcome messages.
+inline constexpr std::string_view kInitialiseFailed = "Initialisation failed";
+inline constexpr std::string_view kAdNotLoaded = "No ad is loaded";
+inline constexpr std::string_view kAdsNotAllowed = "Ads are not allowed";
+inline constexpr std::string_view kAdAlreadyShowing = "Another full-screen ad is showing";
+inline constexpr std::string_view kAdLoadFailed = "No fill";
+inline constexpr std::string_view kStoreNotInitialised = "The store is not initialised";
+inline constexpr std::string_view kPurchaseInProgress = "Another purchase is in progress";
+inline constexpr std::string_view kPurchaseFailed = "Purchase failed";
+inline constexpr std::string_view kPurchaseCancelled = "Purchase cancelled";
+inline constexpr std::string_view kShareFailed = "Share failed";
+inline constexpr std::string_view kShareCancelled = "Share cancelled";
+
+inline std::string UnknownProduct(std::string_view id) { return "Unknown product: " + std::string(id); }
+inline std::string ProductNotInCatalogue(std::string_view id) {
+    return "Product is not in the store catalogue: " + std::string(id);
+}
+inline std::string AnalyticsFileUnwritable(std::string_view path) {
+    return "Analytics file could not be written: " + std::string(path);
+}
+inline std::string ShareWriteFailed(std::string_view path) { return "Share file could not be written: " + std::string(path); }
+inline std::string ScreenshotMissing(std::string_view path) { return "Screenshot not found: " + std::string(path); }
+inline constexpr std::string_view kProgressionNeedsText = "A progression event needs a first progression text";
+inline constexpr std::string_view kNoServices = "No services are installed";
+inline constexpr std::string_view kNullService = "A service cannot be replaced by nothing";
+inline constexpr std::string_view kDesignNeedsId = "A design event needs an event id";
+
+// JSON keys and words of the analytics lines.
+inline constexpr const char* kKeyEvent = "event";
+inline constexpr const char* kKeyParameters = "parameters";
+inline constexpr const char* kKeyType = "type";
+inline constexpr const char* kKeyEventId = "eventId";
+inline constexpr const char* kKeyValue = "value";
+inline constexpr const char* kKeyStatus = "status";
+inline constexpr const char* kKeyProgression = "progression";
+inline constexpr const char* kKeyScore = "score";
+inline constexpr const char* kTypeDesign = "design";
+inline constexpr const char* kTypeProgression = "progression";
+inline constexpr const char* kStatusStart = "Start";
+inline constexpr const char* kStatusComplete = "Complete";
+inline constexpr const char* kStatusFail = "Fail";
+
+}  // namespace engine::services::texts

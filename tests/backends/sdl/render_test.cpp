@@ -1,0 +1,185 @@
+// Presenting the draw list offscreen: placement with y up, pictures and placeholders, tint, fill, rotation, text.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "backends/sdl/sdl_texts.h"
+#include "sdl_fixture.h"
+
+namespace sdl_tests {
+namespace {
+
+using engine::Color;
+using engine::sdl::Image;
+using engine::sdl::Pixel;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+
+class RenderTest : public SdlFixture {
+protected:
+    /// Writes a small one-colour picture as data/sprites/<name>.png.
+    void WriteSprite(const std::string& name, Pixel colour, int w = 8, int h = 8) {
+        Image img{w, h, std::vector<Pixel>(static_cast<std::size_t>(w * h), colour)};
+        ASSERT_TRUE(engine::sdl::SavePicture(img, (scratch / "data" / "sprites" / (name + ".png")).string()));
+    }
+    /// Columns of a row (y up) whose pixel is brighter than the background.
+    static std::pair<int, int> LitSpan(const Image& img, int fromY, int toY) {
+        int lo = img.width, hi = -1;
+        for (int y = fromY; y < toY; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (img.At(x, y).r > 128) lo = std::min(lo, x), hi = std::max(hi, x);
+        return {lo, hi};
+    }
+};
+
+TEST_F(RenderTest, ScreenshotShowsARectWhereTheDrawListPutItWithYUp) {
+    Open();
+    EXPECT_EQ(engine.Screen().width, 1280);
+    EXPECT_EQ(engine.Screen().height, 720);
+    commands = {RectCmd({0, 0, 1280, 720}, kBlue), RectCmd({100, 50, 200, 100}, kRed)};
+    backend->RunFrame();
+    const auto path = (scratch / "shots" / "frame.png").string();
+    ASSERT_TRUE(backend->SaveScreenshot(path));
+
+    const Image img = engine::sdl::LoadPicture(path);
+    ASSERT_EQ(img.width, 1280);
+    ASSERT_EQ(img.height, 720);
+    EXPECT_TRUE(Near(img.At(100, 50), kRed));    // lower-left corner, inclusive
+    EXPECT_TRUE(Near(img.At(299, 149), kRed));   // upper-right corner
+    EXPECT_TRUE(Near(img.At(300, 100), kBlue));  // just right of it
+    EXPECT_TRUE(Near(img.At(150, 150), kBlue));  // just above it
+    EXPECT_TRUE(Near(img.At(150, 49), kBlue));   // just below it
+    // Row 0 of the file is the top of the screen: the rect sits near the bottom of the picture.
+    EXPECT_TRUE(Near(img.pixels[static_cast<std::size_t>((719 - 60) * 1280 + 150)], kRed));
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST_F(RenderTest, SpriteWithoutPictureIsAPlaceholderInItsNameColour) {
+    Open();
+    commands = {RectCmd({0, 0, 1280, 720}, {0, 0, 0, 1}), SpriteCmd("no_such_crop", {200, 200, 120, 120}),
+                SpriteCmd("another_crop", {400, 200, 120, 120})};
+    const Image img = Render();
+    EXPECT_EQ(backend->LastStats().placeholders, 2);
+    EXPECT_FALSE(backend->HasPicture("no_such_crop"));
+    // Sampled along the left edge, clear of the rounded corners and of the label in the middle.
+    EXPECT_TRUE(Near(img.At(206, 260), engine::sdl::PlaceholderColor("no_such_crop")));
+    EXPECT_TRUE(Near(img.At(406, 260), engine::sdl::PlaceholderColor("another_crop")));
+    EXPECT_NE(engine::sdl::PlaceholderColor("no_such_crop"), engine::sdl::PlaceholderColor("another_crop"));
+    // The label is drawn over the middle: some pixel there differs from the fill.
+    bool labelled = false;
+    for (int x = 220; x < 300 && !labelled; ++x)
+        labelled = !Near(img.At(x, 260), engine::sdl::PlaceholderColor("no_such_crop"), 40);
+    EXPECT_TRUE(labelled);
+    // The corner is rounded off: the very corner shows the background.
+    EXPECT_TRUE(Near(img.At(200, 200), {0, 0, 0, 1}));
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST_F(RenderTest, PlaceholderLabelIsTheLastPartOfTheNameShortened) {
+    EXPECT_EQ(engine::sdl::PlaceholderLabel("farming/grass"), "grass");
+    EXPECT_EQ(engine::sdl::PlaceholderLabel("watering_can_gold"), "watering");
+    EXPECT_EQ(engine::sdl::PlaceholderLabel("tiles/"), "?");
+}
+
+TEST_F(RenderTest, PictureIsDrawnTintedFilledAndRotated) {
+    WriteSprite("leaf", {0, 255, 0, 255});
+    WriteSprite("white", {255, 255, 255, 255});
+    Open();
+    auto half = SpriteCmd("white", {600, 100, 200, 100}, kRed);
+    half.fill = 0.5f;
+    auto turned = SpriteCmd("white", {900, 300, 200, 40});
+    turned.rotation = 90;  // a tall strip about the same centre (1000, 320)
+    commands = {RectCmd({0, 0, 1280, 720}, kBlue), SpriteCmd("leaf", {100, 100, 100, 100}),
+                SpriteCmd("leaf", {300, 100, 100, 100}, {1, 1, 1, 0.5f}), half, turned};
+    const Image img = Render();
+    EXPECT_TRUE(backend->HasPicture("leaf"));
+    EXPECT_EQ(backend->LastStats().pictures, 4);
+    EXPECT_EQ(backend->LastStats().placeholders, 0);
+    EXPECT_TRUE(Near(img.At(150, 150), kGreen));
+    EXPECT_TRUE(Near(img.At(350, 150), {0, 0.5f, 0.5f, 1}));  // half transparent over blue
+    EXPECT_TRUE(Near(img.At(650, 150), kRed));                // tinted, left half shown
+    EXPECT_TRUE(Near(img.At(750, 150), kBlue));               // right half not filled
+    EXPECT_TRUE(Near(img.At(1000, 400), {1, 1, 1, 1}));       // rotated strip reaches up
+    EXPECT_TRUE(Near(img.At(920, 320), kBlue));               // and no longer reaches sideways
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST_F(RenderTest, OutlineRectDrawsOnlyTheBorder) {
+    Open();
+    auto frame = RectCmd({100, 100, 100, 100}, kRed);
+    frame.outline = true;
+    commands = {RectCmd({0, 0, 1280, 720}, kBlue), frame};
+    const Image img = Render();
+    EXPECT_TRUE(Near(img.At(100, 150), kRed));
+    EXPECT_TRUE(Near(img.At(150, 199), kRed));
+    EXPECT_TRUE(Near(img.At(150, 150), kBlue));
+}
+
+TEST_F(RenderTest, TextIsAlignedAndWrappedInsideItsRect) {
+    Open();
+    commands = {RectCmd({0, 0, 1280, 720}, {0, 0, 0, 1}),
+                TextCmd("Left", {100, 600, 400, 60}),
+                TextCmd("Right", {100, 500, 400, 60}, engine::HAlign::Right),
+                TextCmd("a few words that cannot fit on one line", {100, 100, 160, 300})};
+    const Image img = Render();
+    const auto [leftLo, leftHi] = LitSpan(img, 600, 660);
+    EXPECT_GE(leftLo, 100);
+    EXPECT_LT(leftLo, 110);
+    EXPECT_LT(leftHi, 300);
+    const auto [rightLo, rightHi] = LitSpan(img, 500, 560);
+    EXPECT_GT(rightLo, 300);
+    EXPECT_LE(rightHi, 500);
+    EXPECT_GT(rightHi, 490);
+    // Wrapped: lines stay within the 160 px width and stack downwards from the top of the rect.
+    const auto [wrapLo, wrapHi] = LitSpan(img, 100, 400);
+    EXPECT_GE(wrapLo, 100);
+    EXPECT_LE(wrapHi, 260);
+    int litRows = 0;
+    for (int y = 100; y < 400; ++y) litRows += LitSpan(img, y, y + 1).second >= 0 ? 1 : 0;
+    EXPECT_GT(litRows, 3 * 20);  // several lines of about 20 lit rows each
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST_F(RenderTest, TextIsRenderedOnceAndThenReusedFromTheCache) {
+    Open();
+    commands = {TextCmd("Gold 120", {100, 100, 300, 40}), TextCmd("Gold 120", {100, 300, 300, 40})};
+    backend->RunFrame();
+    EXPECT_EQ(backend->LastStats().texts, 2);
+    EXPECT_EQ(backend->LastStats().textCacheMisses, 1);
+    commands[0].runs[0].color.a = 0.5f;  // a fade keeps the texture
+    backend->RunFrame();
+    EXPECT_EQ(backend->LastStats().textCacheMisses, 0);
+    commands[0].runs[0].text = "Gold 121";
+    backend->RunFrame();
+    EXPECT_EQ(backend->LastStats().textCacheMisses, 1);
+}
+
+TEST_F(RenderTest, MissingFontIsOneLoggedErrorAndNoText) {
+    Open([](engine::sdl::BackendOptions& o) { o.fontDir = "/nonexistent/fonts"; });
+    commands = {RectCmd({0, 0, 1280, 720}, {0, 0, 0, 1}), TextCmd("Hello", {100, 100, 300, 60}),
+                SpriteCmd("label_me", {400, 100, 120, 120})};
+    backend->RunFrame();
+    const Image img = Render();
+    EXPECT_EQ(LitSpan(img, 100, 160).second, -1);
+    EXPECT_EQ(backend->LastStats().placeholders, 1);  // the shape is still drawn, only its label is missing
+    EXPECT_EQ(log.Problems(),
+              std::vector<std::string>{engine::sdl::texts::FontMissing("/nonexistent/fonts/DejaVuSans.ttf")});
+}
+
+TEST_F(RenderTest, UnreadablePictureFallsBackToThePlaceholderWithAnError) {
+    std::filesystem::create_directories(scratch / "data" / "sprites");
+    { std::ofstream(scratch / "data" / "sprites" / "broken.png") << "not a png"; }
+    Open();
+    commands = {SpriteCmd("broken", {100, 100, 100, 100})};
+    backend->RunFrame();
+    EXPECT_EQ(backend->LastStats().placeholders, 1);
+    ASSERT_EQ(log.Problems().size(), 1u);
+    EXPECT_NE(log.Problems()[0].find("Sprite picture could not be loaded: "), std::string::npos);
+    backend->RunFrame();
+    EXPECT_EQ(log.Problems().size(), 1u);  // tried once, not every frame
+}
+
+}  // namespace
+}  // namespace sdl_tests
