@@ -10,12 +10,8 @@
 namespace game {
 
 void LandController::Start() {
-    // Registered directly on the run's list (by identity, once) until the run manager's AddLand is merged.
-    auto* level = LevelManager::instance.Get();
-    if (!level) return;
-    auto& lands = level->listLands;
-    if (std::none_of(lands.begin(), lands.end(), [this](const auto& h) { return h.Get() == this; }))
-        lands.emplace_back(this);
+    // The run keeps each land once, so a land placed by AddLand that starts later is not listed twice.
+    if (auto* level = LevelManager::instance.Get()) level->AddLand(this);
 }
 
 void LandController::Initialize() {

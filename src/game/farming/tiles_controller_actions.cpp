@@ -147,7 +147,7 @@ void TilesController::ActForage(LevelManager& level, InventoryItem* item) {
         f->Destroyed();
         forage_.Reset();
     }
-    FarmSeams::AddEnergy(level, -tool->intEnergyUsage);
+    level.AddEnergy(-tool->intEnergyUsage);
     tweenOnInteract.Restart();
     CountUse(*tool);
 }
@@ -173,7 +173,7 @@ void TilesController::ActPlant(LevelManager& level, InventoryManager& manager, I
     intGrowDays_ = 0;
     intWitherDays_ = 0;
     CountUse(*seedItem);
-    FarmSeams::AddEnergy(level, -seedItem->intEnergyUsage);
+    level.AddEnergy(-seedItem->intEnergyUsage);
     manager.RemoveTool(true);
     onSeeding.Invoke();
     if (FarmSeams::refreshInventoryTools) FarmSeams::refreshInventoryTools();
@@ -192,7 +192,7 @@ void TilesController::ActTill(LevelManager& level, ToolItemController& tool) {
     intGrowDays_ = 0;
     state_ = STATE::GROUND;
     CountUse(tool);
-    FarmSeams::AddEnergy(level, -tool.intEnergyUsage);
+    level.AddEnergy(-tool.intEnergyUsage);
     onHoeing.Invoke();
     tweenOnInteract.Restart();
     if (level.isRainy) state_ = STATE::WATERED;
@@ -218,7 +218,7 @@ void TilesController::ActWater(LevelManager& level, ToolItemController& tool) {
     intWaterNeed -= 1;
     if (intWaterNeed <= 0) state_ = STATE::WATERED;
     CountUse(tool);
-    FarmSeams::AddEnergy(level, -tool.intEnergyUsage);
+    level.AddEnergy(-tool.intEnergyUsage);
     onWatering.Invoke();
     tweenOnInteract.Restart();
 }
@@ -257,12 +257,12 @@ void TilesController::ActHarvest(LevelManager& level, InventoryManager& manager,
         if (FarmSeams::refreshInventoryTools) FarmSeams::refreshInventoryTools();
     }
     if (level.isHarvestFlowerGainEnergy && crop->GetFlag(item_texts::Flower) && crop->itemHarvest)
-        FarmSeams::AddEnergy(level, crop->itemHarvest->intEnergyGet);
+        level.AddEnergy(crop->itemHarvest->intEnergyGet);
     seed_ = nullptr;
     intGrowDays_ = 0;
     intWitherDays_ = 0;
     CountUse(tool);
-    FarmSeams::AddEnergy(level, -tool.intEnergyUsage);
+    level.AddEnergy(-tool.intEnergyUsage);
     onHarvesting.Invoke();
     tweenOnInteract.Restart();
 }

@@ -17,7 +17,11 @@ engine::Handle<InventoryManager> InventoryManager::instance;
 
 void InventoryManager::Awake() {
     instance = this;
-    Torvane::Kaddo::KaddoController::Instance = this;
+    // The run reaches the bag (coins above all) through the newest bag manager, so a destroyed one is never used.
+    LevelManager::links.bag = [] {
+        InventoryManager* manager = instance.Get();
+        return manager ? manager->inventoryController() : nullptr;
+    };
     inventoryController_ = GetComponent<InventoryController>();
     if (auto* bag = inventoryController_.Get()) {
         // The selection follows the bag in this one place: whatever takes the selected item out (a sale, a quest,
@@ -42,14 +46,14 @@ void InventoryManager::Update() {
     if (!level) return;
     bool blocked = FarmSeams::isPanelShown && FarmSeams::isPanelShown();
     if (!blocked) blocked = FarmSeams::isPopUpShown && FarmSeams::isPopUpShown();
-    FarmSeams::SetInteractable(*level, !blocked);
+    level->SetInteractable(!blocked);
 }
 
 InventoryManager::InventoryItem* InventoryManager::FirstFinger() const {
     auto* bag = inventoryController_.Get();
     if (!bag) return nullptr;
     for (const auto& s : bag->Items())
-        if (s.Item && s.Item->GetFlag(item_texts::Finger)) return s.Item;
+        if (s && s->Item() && s->Item()->GetFlag(item_texts::Finger)) return s->Item();
     return nullptr;
 }
 
@@ -76,8 +80,8 @@ bool InventoryManager::HasItemWithFlag(const std::string& _strFlag) const {
     auto* bag = inventoryController_.Get();
     if (!bag) return false;
     for (const auto& s : bag->Items()) {
-        if (!s.Item) continue;
-        const auto& flags = s.Item->Flags();
+        if (!s || !s->Item()) continue;
+        const auto& flags = s->Item()->Flags();
         if (std::find(flags.begin(), flags.end(), _strFlag) != flags.end()) return true;
     }
     return false;
@@ -132,7 +136,7 @@ engine::Routine InventoryManager::WaitForRelease() {
         auto* level = LevelManager::instance.Get();
         return level && level->isInteractable && engine::Input::GetMouseButton(0);
     });
-    if (auto* level = LevelManager::instance.Get()) FarmSeams::SetCamera(*level, true);
+    if (auto* level = LevelManager::instance.Get()) level->SetCamera(true);
 }
 
 void InventoryManager::ResetData() {
@@ -150,7 +154,7 @@ void InventoryManager::UpgradeAllTool() {
     if (!bag) return;
     std::vector<ToolItemController*> tools;
     for (const auto& s : bag->Items())
-        if (auto* t = dynamic_cast<ToolItemController*>(s.Item); t && t->toolUpgrade) tools.push_back(t);
+        if (auto* t = s ? dynamic_cast<ToolItemController*>(s->Item()) : nullptr; t && t->toolUpgrade) tools.push_back(t);
     for (auto* tool : tools) {
         // The old unit goes only when its upgrade has a place to go, so a full bag never loses the tool.
         bool freesStack = bag->GetItemAmount(tool) == 1 && !bag->HasItem(tool->toolUpgrade);

@@ -6,12 +6,13 @@
 
 #include "engine/core/engine.h"
 #include "game/item/item_kinds.h"
-#include "game/item/kaddo.h"
+#include "kaddo/inventory_controller.h"
+#include "kaddo/kaddo_controller.h"
 
 namespace game {
 
 /// Owns the selection of the item used on tiles and the bag's upkeep; answers the registry's lookups with every
-/// authored definition. Lives and dies with its scene.
+/// authored definition. Lives and dies with its scene; while it is the newest, the run's bag link reaches its bag.
 class InventoryManager : public Torvane::Kaddo::KaddoController {
 public:
     using InventoryItem = Torvane::Kaddo::InventoryItem;

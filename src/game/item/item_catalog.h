@@ -1,7 +1,7 @@
-// The game's authored item definitions and forage templates, read from data/ and kept for the whole program.
+// The game's item definitions (loaded by the item framework from data/Items) and its forage templates.
 #pragma once
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/farming/forage_controller.h"
@@ -21,29 +21,32 @@ struct ForageTemplate {
     std::string sprite;
 };
 
-/// Owns every item definition (by kind: "Item", "Economic", "Seed", "Tool") and the forage templates.
+/// A view of the item framework's definitions of "Items" (it owns them) and the owner of the forage templates,
+/// which the item framework has no format for.
 class ItemCatalog {
 public:
-    /// Reads an items file: {"items": [ {"kind": ..., "ItemName": ..., ...}, ... ]}; references resolve by name.
-    /// Returns false with the reason in `error` and changes nothing when the file cannot be used.
-    bool LoadItems(const std::string& jsonText, std::string& error);
-    bool LoadForage(const std::string& jsonText, std::string& error);
-    /// Reads data/Items/*.json and data/Forage.json under `dataDir`.
-    bool LoadFolder(const std::string& dataDir, std::string& error);
+    /// The resource folder of the game's definitions, under the item framework's data root.
+    static constexpr std::string_view ItemFolder = "Items";
+    /// The forage file, beside the item folder.
+    static constexpr std::string_view ForageFile = "Forage.json";
 
-    [[nodiscard]] Torvane::Kaddo::InventoryItem* Find(const std::string& name) const;
+    /// Reads {"forage": [ {"name": ..., "toolToHarvest": ..., ...}, ... ]}; items resolve by name among the loaded
+    /// definitions. Returns false with the reason in `error` and changes nothing when the text cannot be used.
+    bool LoadForage(const std::string& jsonText, std::string& error);
+
+    [[nodiscard]] Torvane::Kaddo::InventoryItem* Find(std::string_view name) const;
     template <class T>
-    [[nodiscard]] T* As(const std::string& name) const {
+    [[nodiscard]] T* As(std::string_view name) const {
         return dynamic_cast<T*>(Find(name));
     }
-    [[nodiscard]] std::vector<Torvane::Kaddo::InventoryItem*> All() const;
+    [[nodiscard]] const std::vector<Torvane::Kaddo::InventoryItem*>& All() const { return items_; }
     [[nodiscard]] const std::vector<ForageTemplate>& Forage() const { return forage_; }
 
-    /// The program's catalog of the authored data folder, loaded on first use.
+    /// The program's catalog: the game's kinds registered, the item folder loaded, the forage read; on first use.
     [[nodiscard]] static const ItemCatalog& Game();
 
 private:
-    std::vector<std::unique_ptr<Torvane::Kaddo::InventoryItem>> items_;
+    std::vector<Torvane::Kaddo::InventoryItem*> items_;  ///< owned by the item framework's resource cache
     std::vector<ForageTemplate> forage_;
 };
 

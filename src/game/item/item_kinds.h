@@ -1,11 +1,19 @@
 // The game's three item kinds: economic items (prices, energy), seeds (growth and harvest) and tools (cost, power).
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "game/item/kaddo.h"
+#include "kaddo/inventory_item.h"
 
 namespace game {
+
+/// The authored "kind" names of the game's definitions in data/Items.
+namespace item_kinds {
+inline constexpr std::string_view Economic = "Economic";
+inline constexpr std::string_view Seed = "Seed";
+inline constexpr std::string_view Tool = "Tool";
+}  // namespace item_kinds
 
 /// An item the shop buys and sells and that may be eaten; owns its run-time price increases.
 class EconomicItemController : public Torvane::Kaddo::InventoryItem {
@@ -40,5 +48,9 @@ public:
     int intPower = 1;
     ToolItemController* toolUpgrade = nullptr;
 };
+
+/// Teaches the item loader the game's kinds (their own fields, references and checks). Safe to call again; the
+/// game library also does it once at program start, so any program that loads data/Items knows them.
+void RegisterItemKinds();
 
 }  // namespace game

@@ -130,15 +130,7 @@ FarmTestScene FarmTestScene::Build(engine::Engine& engine, const Options& option
     auto* level = runObj->AddComponent<LevelManager>();
     level->itemCoin = catalog.Find("Coin");
     level->arrStrStartingForage = options.forage;
-    // The new-run values the tiles read, until the run's own set-up is merged.
-    level->listStrForage = options.forage;
-    level->fltForageSpawnChance = options.fltForageSpawnChance;
-    level->intEnergy = level->intMaxEnergy;
-    level->intHarvestSeedGet = 1;
-    level->isInteractable = true;
-    level->intDay = 1;
-    level->intTotalDay = 1;
-    level->intWeek = 1;
+    level->fltForageSpawnChanceBase = options.fltForageSpawnChance;
     for (const char* s : {"Turnip Seed", "Carrot Seed"})
         if (auto* seed = catalog.As<SeedItemController>(s)) level->listSeedFromBirds.push_back(seed);
     scene.level = level;
@@ -149,6 +141,13 @@ FarmTestScene FarmTestScene::Build(engine::Engine& engine, const Options& option
     relay->screenOrigin = {static_cast<float>(engine.Screen().width) / 2, static_cast<float>(engine.Screen().height) / 2};
     scene.relay = relay;
     engine.EndConstruction();
+
+    // A new run, once the bag manager is awake so the starting coins reach its bag. The first day's values belong
+    // to the day cycle, which this small scene does not run.
+    level->Initialize();
+    level->intEnergy = level->intMaxEnergy;
+    level->intDay = 1;
+    level->intTotalDay = 1;
     return scene;
 }
 

@@ -20,11 +20,16 @@ struct Farm {
     explicit Farm(game::FarmTestScene::Options options = Quiet()) {
         scene = game::FarmTestScene::Build(h.engine, options);
         game::FarmSeams::itemUse = [this](const std::string& n) { uses.push_back(n); };
-        game::FarmSeams::setCamera = [this](bool on) { cameraCalls.push_back(on); };
+        game::LevelManager::links.setCameraSwitches = [this](const engine::Handle<engine::CameraController>&, bool on) {
+            cameraCalls.push_back(on);
+        };
         h.Step();
         engine::Random::ClearScript();
     }
-    ~Farm() { game::FarmSeams::Reset(); }
+    ~Farm() {
+        game::FarmSeams::Reset();
+        game::LevelManager::links = {};
+    }
     static game::FarmTestScene::Options Quiet() {
         game::FarmTestScene::Options o;
         o.fltForageSpawnChance = 0;
