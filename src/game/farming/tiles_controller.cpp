@@ -92,14 +92,9 @@ void TilesController::NextDay() {
 
     if (state_ != STATE::GRASS && !seed_ && !forage_) {
         if (engine::Random::Chance(level->fltSeedFromBirdChance)) {
-            const auto& birds = level->listSeedFromBirds;
-            if (!birds.empty()) {
-                // Drawn here from the run's list until the run manager's own draw is merged.
-                auto* s = birds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(birds.size())))];
-                if (s) {
-                    seed_ = s;  // a bird's seed keeps the tile's day count
-                    intWitherDays_ = 0;
-                }
+            if (auto* s = level->seedGetFromBirds()) {
+                seed_ = s;  // a bird's seed keeps the tile's day count
+                intWitherDays_ = 0;
             }
         }
     }
