@@ -1,0 +1,22 @@
+// The seams' default (silent) calls.
+#include "game/farming/seams.h"
+
+namespace game {
+
+std::function<void(const std::string&)> FarmSeams::itemUse;
+std::function<void()> FarmSeams::refreshInventoryTools;
+std::function<bool()> FarmSeams::isPanelShown;
+std::function<bool()> FarmSeams::isPopUpShown;
+std::function<std::optional<engine::Vec2>()> FarmSeams::bagWorldPoint;
+std::function<void(const std::string&)> FarmSeams::playSfx;
+
+void FarmSeams::Reset() {
+    itemUse = nullptr;
+    refreshInventoryTools = nullptr;
+    isPanelShown = nullptr;
+    isPopUpShown = nullptr;
+    bagWorldPoint = nullptr;
+    playSfx = nullptr;
+}
+
+}  // namespace game

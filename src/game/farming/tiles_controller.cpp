@@ -1,0 +1,287 @@
+// The tile's data half: first-frame set-up, the daily growth step, forage spawning, weather events and its look.
+#include "game/farming/tiles_controller.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "game/farming/farming_texts.h"
+#include "game/farming/seams.h"
+#include "game/item/item_texts.h"
+#include "game/level_manager.h"
+
+namespace game {
+
+namespace {
+
+bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+int SaturatedIncrement(int v, int by) {
+    std::int64_t s = static_cast<std::int64_t>(v) + by;
+    return static_cast<int>(std::clamp<std::int64_t>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+const std::string* RandomGrass(const std::vector<std::string>& grass) {
+    if (grass.empty()) return nullptr;
+    return &grass[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(grass.size())))];
+}
+
+}  // namespace
+
+void TilesController::Start() { StartRoutine(IEStart()); }
+
+engine::Routine TilesController::IEStart() {
+    co_await engine::EndOfFrame();
+    Initialize();
+}
+
+void TilesController::Update() {
+    if (fltTimerTouch > 0) fltTimerTouch -= engine::Engine::Current().Time().deltaTime;
+}
+
+void TilesController::Initialize() {
+    isPopShowing = false;
+    if (auto* g = RandomGrass(arrSprGrass)) sprGrass_ = *g;
+    SpawnForage();
+    UpdateVisual();
+}
+
+void TilesController::NextDay() {
+    auto* level = LevelManager::instance.Get();
+    if (!level) return;
+    intWaterNeed = level->isHeatwave ? 2 : 1;
+
+    if (seed_) {
+        if (engine::Random::Chance(level->fltPlantDestroyedChance)) {
+            tweenOnCrops.Restart();
+        } else if (state_ == STATE::WATERED) {
+            intWitherDays_ = 0;
+            intGrowDays_ = SaturatedIncrement(intGrowDays_, 1);
+            if (engine::Random::Chance(level->fltPlantSkipDayChance)) intGrowDays_ = SaturatedIncrement(intGrowDays_, 1);
+            if (engine::Random::Chance(level->fltPlantNotGrowingChance)) intGrowDays_ = SaturatedIncrement(intGrowDays_, -1);
+        } else {
+            intWitherDays_ += 1;
+            if (intWitherDays_ >= intWithered) Withered();
+        }
+    } else {
+        intGrowDays_ = SaturatedIncrement(intGrowDays_, 1);
+        if (state_ != STATE::GRASS) {
+            if (auto* g = RandomGrass(arrSprGrass)) sprGrass_ = *g;
+            if (intGrowDays_ == intGrassGrowth && !forage_) state_ = STATE::GRASS;
+        } else {
+            SpawnForage();
+        }
+    }
+
+    if (level->isRainy) {
+        if (state_ != STATE::GRASS) state_ = STATE::WATERED;
+    } else if (state_ == STATE::WATERED) {
+        state_ = STATE::GROUND;
+    }
+
+    if (level->isFlowerSelfSustain && seed_ && seed_->GetFlag(item_texts::Flower))
+        state_ = STATE::WATERED;
+
+    if (engine::Random::Chance(level->fltLandSlideChance)) StartRoutine(IELandSlide());
+
+    if (auto* f = forage_.Get(); f && Contains(f->GetObject().GetName(), farming_texts::Tree))
+        if (engine::Random::Chance(level->fltThunderStrikeChance)) StartRoutine(IEThunderstrike());
+
+    if (state_ != STATE::GRASS && !seed_ && !forage_) {
+        if (engine::Random::Chance(level->fltSeedFromBirdChance)) {
+            if (auto* s = level->seedGetFromBirds()) {
+                seed_ = s;  // a bird's seed keeps the tile's day count
+                intWitherDays_ = 0;
+            }
+        }
+    }
+
+    UpdateVisual();
+}
+
+std::vector<ForageController*> TilesController::GetPossibleForage() const {
+    std::vector<ForageController*> out;
+    auto* level = LevelManager::instance.Get();
+    if (!level) return out;
+    for (const auto& h : arrForagePossibility) {
+        auto* f = h.Get();
+        if (!f) continue;
+        const auto& names = level->listStrForage;
+        if (std::find(names.begin(), names.end(), f->GetObject().GetName()) != names.end()) out.push_back(f);
+    }
+    return out;
+}
+
+void TilesController::ShowForage(ForageController* f) {
+    forage_ = f;
+    if (f) f->Initialize();
+}
+
+void TilesController::HideForage() {
+    if (auto* f = forage_.Get()) f->Destroyed();
+    forage_.Reset();
+}
+
+void TilesController::SpawnForage() {
+    if (forage_ || seed_) return;
+    auto* level = LevelManager::instance.Get();
+    if (!level) return;
+    auto possible = GetPossibleForage();
+    float draw = engine::Random::Percent();
+    if (state_ != STATE::GRASS) {
+        if (draw < level->fltForageSpawnChance) {
+            ShowForage(forageClay.Get());
+            intGrowDays_ = 0;
+        }
+        return;
+    }
+    if (draw < level->fltMushroomChance) {
+        auto it = std::find_if(possible.begin(), possible.end(), [](ForageController* f) {
+            return Contains(f->GetObject().GetName(), farming_texts::Mushroom);
+        });
+        if (it != possible.end()) ShowForage(*it);
+        intGrowDays_ = 0;
+        return;
+    }
+    if (engine::Random::Percent() < level->fltForageSpawnChance && !possible.empty()) {
+        ShowForage(possible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(possible.size())))]);
+        intGrowDays_ = 0;
+    }
+}
+
+void TilesController::SpawnForage(const std::string& _strName) {
+    seed_ = nullptr;
+    intWitherDays_ = 0;
+    state_ = STATE::GRASS;
+    intGrowDays_ = 0;
+    HideForage();
+    for (const auto& h : arrForagePossibility) {
+        if (auto* f = h.Get(); f && f->GetObject().GetName() == _strName) {
+            ShowForage(f);
+            break;
+        }
+    }
+    UpdateVisual();
+}
+
+void TilesController::SpawnForage(ForageController* _forage) {
+    seed_ = nullptr;
+    intWitherDays_ = 0;
+    intGrowDays_ = 0;
+    HideForage();
+    if (_forage)
+        ShowForage(_forage);
+    else
+        engine::Log::Warning(std::string(farming_texts::NoForage));
+    UpdateVisual();
+}
+
+void TilesController::SpawnForageOfType(ForageController::Type _forageType) {
+    seed_ = nullptr;
+    intWitherDays_ = 0;
+    intGrowDays_ = 0;
+    HideForage();
+    auto possible = GetPossibleForage();
+    std::erase_if(possible, [&](ForageController* f) { return f->getType() != _forageType; });
+    if (!possible.empty())
+        ShowForage(possible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(possible.size())))]);
+    UpdateVisual();
+}
+
+void TilesController::PlantSeed(SeedItemController* _seed) {
+    seed_ = _seed;
+    intWitherDays_ = 0;
+    state_ = STATE::WATERED;
+    intGrowDays_ = 0;
+}
+
+void TilesController::Withered() {
+    if (seed_) {
+        if (intGrowDays_ <= 0)
+            DestroyCrops();
+        else
+            SpawnForage(forageDead.Get());
+    }
+    intWitherDays_ = 0;
+}
+
+void TilesController::DestroyCrops() {
+    if (auto* crop = rendererCrop.Get()) {
+        crop->GetObject().localPosition = {0, 0, 0};
+        crop->color = engine::Color::White();
+    }
+    seed_ = nullptr;
+    intGrowDays_ = 0;
+    intWitherDays_ = 0;
+    UpdateVisual();
+}
+
+void TilesController::Meteor() {
+    if (FarmSeams::playSfx) FarmSeams::playSfx(std::string(farming_texts::SfxMeteor));
+    SpawnForage(std::string(farming_texts::Stone));
+}
+
+void TilesController::ResetScale() { GetObject().localScale = {1, 1, 1}; }
+
+void TilesController::ClearTile(STATE ground) {
+    HideForage();
+    state_ = ground;
+    seed_ = nullptr;
+    intGrowDays_ = 0;
+    intWitherDays_ = 0;
+    UpdateVisual();
+}
+
+engine::Routine TilesController::IELandSlide() {
+    co_await engine::Seconds(engine::Random::Range(0.0f, 0.5f));
+    if (FarmSeams::playSfx) FarmSeams::playSfx(std::string(farming_texts::SfxLandSlide));
+    ClearTile(STATE::GROUND);
+}
+
+engine::Routine TilesController::IEThunderstrike() {
+    co_await engine::Seconds(engine::Random::Range(0.0f, 0.5f));
+    if (FarmSeams::playSfx) FarmSeams::playSfx(std::string(farming_texts::SfxThunderStrike));
+    ClearTile(STATE::WATERED);
+}
+
+int TilesController::CropStage(int days, int growth, int count) {
+    if (count <= 0) return -1;
+    float v = static_cast<float>(days) / static_cast<float>(growth) * static_cast<float>(count - 1);
+    // Halves go to the even neighbour; a NaN (growth 0 on day 0) reads as stage 0, infinities saturate.
+    float r = std::nearbyint(v);
+    int stage = 0;
+    if (std::isnan(r))
+        stage = 0;
+    else if (r >= static_cast<float>(std::numeric_limits<int>::max()))
+        stage = std::numeric_limits<int>::max();
+    else if (r <= static_cast<float>(std::numeric_limits<int>::min()))
+        stage = std::numeric_limits<int>::min();
+    else
+        stage = static_cast<int>(r);
+    return std::clamp(stage, 0, count - 1);
+}
+
+void TilesController::UpdateVisual() {
+    if (auto* r = renderer.Get()) {
+        switch (state_) {
+            case STATE::GRASS: r->sprite = sprGrass_; break;
+            case STATE::GROUND: r->sprite = sprGround; break;
+            case STATE::WATERED: r->sprite = sprWatered; break;
+        }
+    }
+    auto* crop = rendererCrop.Get();
+    if (seed_) {
+        int stage = CropStage(intGrowDays_, seed_->intGrowth, static_cast<int>(seed_->arrSprGrowth.size()));
+        if (crop) crop->sprite = stage < 0 ? std::string() : seed_->arrSprGrowth[static_cast<std::size_t>(stage)];
+        if (auto* icon = rendererIconTag.Get()) icon->sprite = seed_->itemHarvest ? seed_->itemHarvest->Icon() : std::string();
+        if (auto* tag = objTag.Get()) tag->SetActive(intGrowDays_ < seed_->intGrowth);
+    } else {
+        if (crop) crop->sprite.clear();
+        if (auto* tag = objTag.Get()) tag->SetActive(false);
+    }
+}
+
+}  // namespace game

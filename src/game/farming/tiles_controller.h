@@ -1,0 +1,133 @@
+// A tile of a land: its ground, its crop or forage, the daily growth step, its look, and what a tool does to it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/event/event.h"
+#include "game/farming/forage_controller.h"
+#include "game/farming/tile_visuals.h"
+#include "game/item/item_kinds.h"
+
+namespace game {
+
+class HarvestEffectPool;
+
+/// Owns one tile's ground state, its single crop or shown forage with their day counts, its info pop-up and its
+/// touch timer. The forage objects are its hidden children, shown and hidden, never made at run time.
+class TilesController : public engine::Component {
+public:
+    enum class STATE : std::int32_t { GRASS = 0, GROUND = 1, WATERED = 2 };
+
+    TilesController() = default;
+    TilesController(const TilesController&) = delete;
+    TilesController& operator=(const TilesController&) = delete;
+
+    // ---- authored ----
+    engine::Handle<WorldSprite> renderer;
+    engine::Handle<WorldSprite> rendererCrop;
+    engine::Handle<WorldSprite> rendererIconTag;
+    std::vector<std::string> arrSprGrass;
+    std::string sprGround = "Ground";
+    std::string sprWatered = "Watered";
+    engine::Handle<engine::SceneObject> objTag;
+    engine::Handle<HarvestEffectPool> poolHarvestVFX;
+    int intWaterNeed = 1;  ///< waterings still needed today
+    int intGrassGrowth = 2;
+    float fltDelayTouch = 0.1f;
+    int intMinHarvestGrass = 0;
+    int intMaxHarvestGrass = 2;  ///< exclusive
+    EconomicItemController* itemGrass = nullptr;
+    std::vector<engine::Handle<ForageController>> arrForagePossibility;
+    engine::Handle<ForageController> forageClay;
+    engine::Handle<ForageController> forageDead;
+    engine::Event<> onSeeding, onHoeing, onHarvesting, onWatering;
+    TileAnimation tweenOnCrops;
+    TileAnimation tweenOnInteract;
+    engine::Handle<engine::SceneObject> transPop;
+    TileAnimation dtPopShow, dtPopHide;
+    std::vector<engine::Handle<WorldSprite>> arrImageIcon;  ///< each icon's parent object is its frame
+    engine::Handle<engine::SceneObject> objEnergyInfo, objBagInfo, objDaysLeft;
+    engine::Handle<TileText> txtDaysLeft;
+    std::string sprHoe = "IconHoe", sprWater = "IconWater", sprSycthe = "IconScythe", sprSeed = "IconSeed";
+
+    // ---- run-time state ----
+    [[nodiscard]] SeedItemController* seed() const { return seed_; }
+    [[nodiscard]] ForageController* forage() const { return forage_.Get(); }
+    [[nodiscard]] int intGrowDays() const { return intGrowDays_; }
+    [[nodiscard]] int intWitherDays() const { return intWitherDays_; }
+    [[nodiscard]] STATE state() const { return state_; }
+    [[nodiscard]] const std::string& sprGrass() const { return sprGrass_; }
+    static constexpr int intWithered = 2;
+    float fltTimerTouch = 0;
+    bool isPopShowing = false;
+
+    // ---- the tile's life ----
+    void Initialize();
+    void NextDay();
+    void SpawnForage();
+    void SpawnForage(const std::string& _strName);
+    void SpawnForage(ForageController* _forage);
+    /// The by-type form under its own name, so a binding's int argument never meets the other forms.
+    void SpawnForageOfType(ForageController::Type _forageType);
+    [[nodiscard]] std::vector<ForageController*> GetPossibleForage() const;
+    void PlantSeed(SeedItemController* _seed);
+    void Withered();
+    void DestroyCrops();
+    void Meteor();
+    void ResetScale();
+    /// Sets the ground directly, as the restore and scene presets do.
+    void SetState(STATE _state) { state_ = _state; }
+    void SetGrowDays(int _days) { intGrowDays_ = _days; }
+
+    /// The growth stage shown for `days` of `growth` with `count` pictures, rounded half to even.
+    [[nodiscard]] static int CropStage(int days, int growth, int count);
+
+    // ---- pointer input (the world pointer relay calls these) ----
+    void OnPointerDown();
+    void OnPointerEnter();
+    void OnPointerOver();
+    void OnPointerExit();
+    void OnPointerUp();
+
+    // ---- info pop-up ----
+    void ShowTileInfo();
+    void ClosePopUp();
+    void UpdateVisual();
+
+protected:
+    void Start() override;
+    void Update() override;
+    engine::Routine IEInteract();
+    engine::Routine IELandSlide();
+    engine::Routine IEThunderstrike();
+    void ShowPopNeedEnergy();
+    void ShowPopNeedBag();
+    void ShowPopInfo();
+
+private:
+    engine::Routine IEStart();
+    void Trigger();
+    void ShowForage(ForageController* f);
+    void HideForage();
+    void SpawnEffect(const std::string& sprite);
+    void ShowIcon(std::size_t k, const std::string& sprite);
+    void ClearTile(STATE ground);
+    void ActForage(class LevelManager& level, Torvane::Kaddo::InventoryItem* item);
+    void ActPlant(class LevelManager& level, class InventoryManager& manager, Torvane::Kaddo::InventoryItem* item);
+    void ActTill(class LevelManager& level, ToolItemController& tool);
+    void ActWater(class LevelManager& level, ToolItemController& tool);
+    void ActHarvest(class LevelManager& level, class InventoryManager& manager, ToolItemController& tool);
+
+    SeedItemController* seed_ = nullptr;
+    engine::Handle<ForageController> forage_;
+    int intGrowDays_ = 0;
+    int intWitherDays_ = 0;
+    STATE state_ = STATE::GRASS;
+    std::string sprGrass_;
+    long long lastTriggerFrame_ = -1;  ///< one touch is one action, however many handlers fire in its frame
+    bool warnedIcons_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+// A farm scene on the headless harness, past its first frame (tiles set up, hand selected), with no random forage.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/farming/seams.h"
+#include "game/farming/tiles_controller.h"
+#include "game/item/inventory_manager.h"
+#include "game/item/item_catalog.h"
+#include "game/level_manager.h"
+#include "game/scenes/farm_test_scene.h"
+#include "support/harness.h"
+
+namespace farm_test {
+
+using game::TilesController;
+using STATE = game::TilesController::STATE;
+
+struct Farm {
+    explicit Farm(game::FarmTestScene::Options options = Quiet()) {
+        scene = game::FarmTestScene::Build(h.engine, options);
+        game::FarmSeams::itemUse = [this](const std::string& n) { uses.push_back(n); };
+        game::LevelManager::links.setCameraSwitches = [this](const engine::Handle<engine::CameraController>&, bool on) {
+            cameraCalls.push_back(on);
+        };
+        h.Step();
+        engine::Random::ClearScript();
+    }
+    ~Farm() {
+        game::FarmSeams::Reset();
+        game::LevelManager::links = {};
+    }
+    static game::FarmTestScene::Options Quiet() {
+        game::FarmTestScene::Options o;
+        o.fltForageSpawnChance = 0;
+        return o;
+    }
+    [[nodiscard]] game::LevelManager& Level() const { return *scene.level; }
+    [[nodiscard]] game::InventoryManager& Manager() const { return *scene.manager; }
+    [[nodiscard]] Torvane::Kaddo::InventoryController& Bag() const { return *scene.manager->inventoryController(); }
+    [[nodiscard]] TilesController& Tile(int i) const { return *scene.Tile(0, i); }
+    [[nodiscard]] static Torvane::Kaddo::InventoryItem* Item(const std::string& n) {
+        return game::ItemCatalog::Game().Find(n);
+    }
+    [[nodiscard]] int Amount(const std::string& n) const { return Bag().GetItemAmount(Item(n)); }
+    void Select(const std::string& n) { Manager().SetTools(Item(n)); }
+    void Tap(const TilesController& t) { h.Tap(scene.ScreenOf(t)); }
+
+    testing_support::Harness h;
+    game::FarmTestScene scene;
+    std::vector<std::string> uses;
+    std::vector<bool> cameraCalls;
+};
+
+}  // namespace farm_test

@@ -1,0 +1,179 @@
+// What each selected item does to each kind of tile: state, energy, bag, pop-up and counted uses.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "farm_fixture.h"
+
+namespace farm_test {
+namespace {
+
+enum class Setup { Grass, Tilled, Watered, Growing, Ripe, Withered, Tree, Stone, Bush, Mushroom, Flower, Clay };
+enum class Pop { None, Info, Energy, Bag };
+
+struct Row {
+    const char* name;
+    Setup setup;
+    const char* item;
+    int energy;
+    std::vector<int> ints;  ///< scripted integer draws (yield index, counts)
+    int energyAfter;
+    STATE stateAfter;
+    bool cropAfter;
+    std::optional<std::string> forageAfter;  ///< name of the forage left, none when cleared or absent
+    std::string gained;                      ///< item whose amount changes, with `delta`
+    int delta;
+    Pop pop;
+    int usesCounted;
+    bool fullBag = false;
+};
+
+void Prepare(Farm& f, TilesController& t, Setup s) {
+    auto* turnip = game::ItemCatalog::Game().As<game::SeedItemController>("Turnip Seed");
+    switch (s) {
+        case Setup::Grass: break;
+        case Setup::Tilled: t.SetState(STATE::GROUND); break;
+        case Setup::Watered: t.SetState(STATE::WATERED); break;
+        case Setup::Growing: t.PlantSeed(turnip); break;
+        case Setup::Ripe:
+            t.PlantSeed(turnip);
+            t.SetGrowDays(turnip->intGrowth);
+            break;
+        case Setup::Withered:
+            t.SetState(STATE::GROUND);
+            t.SpawnForage(t.forageDead.Get());
+            break;
+        case Setup::Clay:
+            t.SetState(STATE::GROUND);
+            t.SpawnForage(t.forageClay.Get());
+            break;
+        case Setup::Tree: t.SpawnForage(std::string("Tree")); break;
+        case Setup::Stone: t.SpawnForage(std::string("Stone")); break;
+        case Setup::Bush: t.SpawnForage(std::string("Bush")); break;
+        case Setup::Mushroom: t.SpawnForage(std::string("Mushroom")); break;
+        case Setup::Flower: t.SpawnForage(std::string("Flower")); break;
+    }
+    (void)f;
+}
+
+Pop ShownPop(const TilesController& t) {
+    if (!t.isPopShowing) return Pop::None;
+    if (t.objEnergyInfo->ActiveSelf()) return Pop::Energy;
+    if (t.objBagInfo->ActiveSelf()) return Pop::Bag;
+    return Pop::Info;
+}
+
+class ToolActions : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ToolActions, ChangeTheTileAsTheSelectedItemSays) {
+    const Row& r = GetParam();
+    Farm f;
+    auto& t = f.Tile(4);
+    Prepare(f, t, r.setup);
+    f.Select(r.item);
+    f.Level().intEnergy = r.energy;
+    if (r.fullBag) f.Bag().SetCapacity(static_cast<std::uint32_t>(f.Bag().Items().size()));
+    int before = r.gained.empty() ? 0 : f.Amount(r.gained);
+    int healthBefore = t.forage() ? t.forage()->intCurrenctHealth() : 0;
+    engine::Random::ScriptInts(r.ints);
+
+    f.h.Press(f.scene.ScreenOf(t));
+    f.h.Step();
+    Pop shown = ShownPop(t);  // read while held: a release closes the pop-up
+    f.h.Release();
+    f.h.Step();
+
+    EXPECT_EQ(f.Level().intEnergy, r.energyAfter);
+    EXPECT_EQ(t.state(), r.stateAfter);
+    EXPECT_EQ(t.seed() != nullptr, r.cropAfter);
+    if (r.forageAfter) {
+        ASSERT_NE(t.forage(), nullptr);
+        EXPECT_EQ(t.forage()->GetObject().GetName(), *r.forageAfter);
+    } else {
+        EXPECT_EQ(t.forage(), nullptr);
+    }
+    if (!r.gained.empty()) {
+        EXPECT_EQ(f.Amount(r.gained), before + r.delta);
+    }
+    EXPECT_EQ(shown, r.pop);
+    EXPECT_FALSE(t.isPopShowing);
+    EXPECT_EQ(static_cast<int>(f.uses.size()), r.usesCounted);
+    if (r.pop == Pop::Energy || r.pop == Pop::Bag) {
+        if (t.forage()) {
+            EXPECT_EQ(t.forage()->intCurrenctHealth(), healthBefore);  // a refusal changes nothing
+        }
+    }
+    EXPECT_EQ(engine::Random::ScriptedLeft(), 0u);
+}
+
+const std::string kTree = "Tree", kStone = "Stone", kBush = "Bush", kClay = "Clay", kDead = "DeadPlant",
+                  kMush = "Mushroom";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ToolActions,
+    ::testing::Values(
+        Row{"HoeTillsGrass", Setup::Grass, "Hoe", 35, {1}, 34, STATE::GROUND, false, {}, "Grass", 1, Pop::None, 1},
+        Row{"HoeWithExactEnergy", Setup::Grass, "Hoe", 1, {0}, 0, STATE::GROUND, false, {}, "Grass", 0, Pop::None, 1},
+        Row{"HoeTiredOnGrass", Setup::Grass, "Hoe", 0, {}, 0, STATE::GRASS, false, {}, "Grass", 0, Pop::Energy, 0},
+        Row{"HoeOnTilledShowsInfo", Setup::Tilled, "Hoe", 35, {}, 35, STATE::GROUND, false, {}, "", 0, Pop::Info, 0},
+        Row{"CanWatersTilled", Setup::Tilled, "Watering Can", 35, {}, 34, STATE::WATERED, false, {}, "", 0, Pop::None, 1},
+        Row{"CanOnGrassShowsInfo", Setup::Grass, "Watering Can", 35, {}, 35, STATE::GRASS, false, {}, "", 0, Pop::Info, 0},
+        Row{"CanTiredOnWatered", Setup::Watered, "Watering Can", 0, {}, 0, STATE::WATERED, false, {}, "", 0, Pop::Energy, 0},
+        Row{"SeedPlantsTilled", Setup::Tilled, "Turnip Seed", 35, {}, 34, STATE::GROUND, true, {}, "Turnip Seed", -1, Pop::None, 1},
+        Row{"SeedOnGrassShowsInfo", Setup::Grass, "Turnip Seed", 35, {}, 35, STATE::GRASS, false, {}, "Turnip Seed", 0, Pop::Info, 0},
+        Row{"SeedOnCropShowsInfo", Setup::Growing, "Turnip Seed", 35, {}, 35, STATE::WATERED, true, {}, "Turnip Seed", 0, Pop::Info, 0},
+        Row{"ScytheOnGrowingShowsInfo", Setup::Growing, "Scythe", 35, {}, 35, STATE::WATERED, true, {}, "Turnip", 0, Pop::Info, 0},
+        Row{"ScytheHarvestsRipe", Setup::Ripe, "Scythe", 35, {2}, 34, STATE::WATERED, false, {}, "Turnip", 2, Pop::None, 1},
+        Row{"ScytheRipeFullBag", Setup::Ripe, "Scythe", 35, {2}, 35, STATE::WATERED, true, {}, "Turnip", 0, Pop::Bag, 0, true},
+        Row{"ZeroYieldMakesNoStack", Setup::Ripe, "Scythe", 35, {0}, 34, STATE::WATERED, false, {}, "Turnip", 0, Pop::None, 1, true},
+        Row{"ScytheClearsDeadPlant", Setup::Withered, "Scythe", 35, {0, 1}, 34, STATE::GROUND, false, {}, "Fiber", 1, Pop::None, 1},
+        Row{"AxeHitsTree", Setup::Tree, "Axe", 35, {}, 33, STATE::GRASS, false, kTree, "Wood", 0, Pop::None, 1},
+        Row{"PickaxeOnTreeShowsInfo", Setup::Tree, "Pickaxe", 35, {}, 35, STATE::GRASS, false, kTree, "", 0, Pop::Info, 0},
+        Row{"AxeTiredOnTree", Setup::Tree, "Axe", 1, {}, 1, STATE::GRASS, false, kTree, "", 0, Pop::Energy, 0},
+        Row{"PickaxeHitsStone", Setup::Stone, "Pickaxe", 35, {}, 33, STATE::GRASS, false, kStone, "", 0, Pop::None, 1},
+        Row{"ScytheHitsBush", Setup::Bush, "Scythe", 35, {}, 34, STATE::GRASS, false, kBush, "", 0, Pop::None, 1},
+        Row{"ScytheCutsMushroom", Setup::Mushroom, "Scythe", 35, {0, 2}, 34, STATE::GRASS, false, {}, "Mushroom", 2, Pop::None, 1},
+        Row{"MushroomFullBagCountsUse", Setup::Mushroom, "Scythe", 35, {0, 2}, 35, STATE::GRASS, false, kMush, "Mushroom", 0, Pop::Bag, 1, true},
+        Row{"ScythePicksFlower", Setup::Flower, "Scythe", 35, {0, 1}, 34, STATE::GRASS, false, {}, "Wildflower", 1, Pop::None, 1},
+        Row{"HoeHitsClay", Setup::Clay, "Hoe", 35, {}, 34, STATE::GROUND, false, kClay, "", 0, Pop::None, 1},
+        Row{"SeedOnForageDoesNothing", Setup::Tree, "Turnip Seed", 35, {}, 35, STATE::GRASS, false, kTree, "Turnip Seed", 0, Pop::None, 0},
+        Row{"HandOnTreeShowsInfo", Setup::Tree, "Hand", 35, {}, 35, STATE::GRASS, false, kTree, "", 0, Pop::Info, 0},
+        Row{"HandOnRipeShowsInfo", Setup::Ripe, "Hand", 35, {}, 35, STATE::WATERED, true, {}, "", 0, Pop::Info, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ToolActionsForage, TreeOfHealthFiveFallsAtTheThirdAxeBlow) {
+    Farm f;
+    auto& t = f.Tile(4);
+    t.SpawnForage(std::string("Tree"));
+    f.Select("Axe");
+    f.Tap(t);
+    f.Tap(t);
+    EXPECT_EQ(t.forage()->intCurrenctHealth(), 1);
+    engine::Random::ScriptInts({0, 3});
+    f.Tap(t);
+    EXPECT_EQ(t.forage(), nullptr);
+    EXPECT_EQ(f.Amount("Wood"), 3);
+    EXPECT_EQ(f.Level().intEnergy, 35 - 6);
+    EXPECT_EQ(f.uses, (std::vector<std::string>{"Axe", "Axe", "Axe"}));
+    EXPECT_EQ(t.state(), STATE::GRASS);
+}
+
+TEST(ToolActionsInfo, HandShowsWhatTheTileNeeds) {
+    Farm f;
+    auto& t = f.Tile(4);
+    auto* carrot = game::ItemCatalog::Game().As<game::SeedItemController>("Carrot Seed");
+    t.PlantSeed(carrot);
+    t.SetState(STATE::GROUND);
+    f.h.Press(f.scene.ScreenOf(t));
+    f.h.Step();
+    ASSERT_TRUE(t.isPopShowing);
+    EXPECT_EQ(t.arrImageIcon[0]->sprite, t.sprWater);
+    EXPECT_EQ(t.arrImageIcon[1]->sprite, carrot->itemHarvest->Icon());
+    EXPECT_EQ(t.txtDaysLeft->text, "3d");
+    f.h.Release();
+    f.h.Step();
+    EXPECT_FALSE(t.isPopShowing);  // the hand's pop-up lives only while the pointer is held
+}
+
+}  // namespace
+}  // namespace farm_test
