@@ -1,6 +1,7 @@
 // The run manager of the farm and tutorial scenes: calendar, rent, money totals, energy, chances, flags and events.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,28 @@ public:
     int intActiveWeek = -1;
 
     // ---- run state and economy ----
+    /// What the coin balance needs of the bag: the three inventory operations, with the inventory's stack rules.
+    class CoinBag {
+    public:
+        virtual ~CoinBag() = default;
+        [[nodiscard]] virtual int GetItemAmount(Torvane::Kaddo::InventoryItem* item) const = 0;
+        /// Returns the amount that did not fit.
+        virtual int AddItem(Torvane::Kaddo::InventoryItem* item, int amount) = 0;
+        /// Returns whether the item is still held.
+        virtual bool RemoveItem(Torvane::Kaddo::InventoryItem* item, int amount) = 0;
+    };
+    /// Ties to pieces that other parts of the game own; each is set by its owner and skipped while unset.
+    struct Links {
+        std::function<CoinBag*()> bag;          ///< the bag manager's inventory
+        std::function<void()> resetShopCapacity;  ///< the shop screen's stock capacity back to a new run's
+        std::function<void(NPCData*)> resetNPCLevel;
+        std::function<void(const engine::Handle<engine::CameraController>&, bool)> setCameraSwitches;
+        std::function<void()> showInterstitialAds;
+    };
+    static Links links;
+    /// Where the land made while `_intRegistered` lands are registered goes: rings of eight around the origin.
+    [[nodiscard]] static engine::Vec3 LandRingPosition(int _intRegistered, float _fltDistance);
+
     void Initialize();
     [[nodiscard]] int intCurrency() const;
     void SetIntCurrency(int value);

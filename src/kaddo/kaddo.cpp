@@ -1,1 +1,0 @@
-// The item and inventory framework.

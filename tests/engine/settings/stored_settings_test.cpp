@@ -1,0 +1,297 @@
+// Stored settings: the values' rules on both stores, durability, recovery at load and the data folder.
+#include "engine/settings/stored_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "engine/log.h"
+#include "engine/settings/data_folder.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using testing_support::ReadText;
+using testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+// ---- the same rules on both stores ----
+
+class SettingsRules : public ::testing::TestWithParam<bool> {
+protected:
+    std::unique_ptr<StoredSettings> Make() {
+        if (GetParam()) return std::make_unique<FileSettings>(folder_.Path());
+        return std::make_unique<MemorySettings>();
+    }
+    TempFolder folder_;
+    LogCapture log_;
+};
+
+TEST_P(SettingsRules, IntsAndTextsRoundTripAndStayApart) {
+    auto s = Make();
+    EXPECT_FALSE(s->Has("Cash"));
+    EXPECT_EQ(s->GetInt("Cash"), 0);
+    EXPECT_EQ(s->GetInt("Cash", 7), 7);
+    EXPECT_EQ(s->GetString("Data", "none"), "none");
+
+    s->SetInt("Cash", 150);
+    s->SetString("Data", "{\"a\":1}");
+    s->SetInt("Tutorial", -1);
+    EXPECT_TRUE(s->Has("Cash"));
+    EXPECT_EQ(s->GetInt("Cash"), 150);
+    EXPECT_EQ(s->GetString("Data"), "{\"a\":1}");
+    // A key read as the other kind gives the default.
+    EXPECT_EQ(s->GetString("Cash", "x"), "x");
+    EXPECT_EQ(s->GetInt("Data", 3), 3);
+    // Setting the other kind replaces the value, keeping the key's place.
+    s->SetString("Cash", "rich");
+    EXPECT_EQ(s->GetInt("Cash", -5), -5);
+    EXPECT_EQ(s->GetString("Cash"), "rich");
+    EXPECT_EQ(s->Keys(), (std::vector<std::string>{"Cash", "Data", "Tutorial"}));
+
+    s->DeleteKey("Data");
+    s->DeleteKey("Absent");
+    EXPECT_FALSE(s->Has("Data"));
+    EXPECT_EQ(s->Keys(), (std::vector<std::string>{"Cash", "Tutorial"}));
+    s->DeleteAll();
+    EXPECT_TRUE(s->Keys().empty());
+    EXPECT_TRUE(log_.Problems().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStores, SettingsRules, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "File" : "Memory"; });
+
+TEST(StoredSettingsCurrent, DefaultsToMemoryAndIsReplaceable) {
+    auto original = StoredSettings::SetCurrent(nullptr);  // a fresh in-memory store
+    EXPECT_NE(dynamic_cast<MemorySettings*>(&StoredSettings::Current()), nullptr);
+    StoredSettings::Current().SetInt("Cash", 5);
+
+    TempFolder folder;
+    auto memory = StoredSettings::SetCurrent(std::make_unique<FileSettings>(folder.Path()));
+    EXPECT_EQ(memory->GetInt("Cash"), 5);
+    StoredSettings::Current().SetInt("Cash", 9);
+    EXPECT_EQ(FileSettings(folder.Path()).GetInt("Cash"), 9);
+    StoredSettings::SetCurrent(std::move(original));
+}
+
+// ---- the file store ----
+
+TEST(FileSettings, WritesAreDurableAtOnceAndReadByANewInstance) {
+    TempFolder folder;
+    LogCapture log;
+    {
+        FileSettings s(folder.Path());
+        s.SetInt("Cash", 1650);
+        s.SetString("AdCooldownTime", "2024-06-01 13:00:00");
+        s.SetString("Number", "42");  // a text of digits stays a text
+        // No object is flushed at destruction: the file is already complete after each call.
+        FileSettings other(folder.Path());
+        EXPECT_EQ(other.GetInt("Cash"), 1650);
+        EXPECT_EQ(other.GetString("AdCooldownTime"), "2024-06-01 13:00:00");
+        EXPECT_FALSE(fs::exists(s.TempPath()));
+        EXPECT_FALSE(fs::exists(s.BackupPath()));
+    }
+    const Json file = ParseJson(ReadText(folder.Path() / "settings.json")).Value();
+    EXPECT_EQ(DumpJson(file), R"({"Cash":1650,"AdCooldownTime":"2024-06-01 13:00:00","Number":"42"})");
+    FileSettings again(folder.Path());
+    EXPECT_EQ(again.GetInt("Number", -1), -1);
+    EXPECT_EQ(again.GetString("Number"), "42");
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST(FileSettings, TheFolderIsCreatedAtTheFirstWrite) {
+    TempFolder folder;
+    const fs::path nested = folder.Path() / "a" / "b";
+    FileSettings s(nested);
+    EXPECT_FALSE(fs::exists(nested));  // reading creates nothing
+    s.SetInt("Tutorial", 1);
+    EXPECT_EQ(FileSettings(nested).GetInt("Tutorial"), 1);
+}
+
+// What a crash or a foreign hand can leave on disk, and what the next load must make of it.
+TEST(FileSettings, LoadRecoversFromWhatAnInterruptedWriteLeaves) {
+    const std::string committed = R"({"Cash": 2})";
+    const std::string previous = R"({"Cash": 1})";
+    const std::string halfWritten = R"({"Cash": 2, "Da)";
+    struct Case {
+        const char* what;
+        std::optional<std::string> main, backup, temp;
+        int cash;           ///< value the store starts from
+        bool mainMovedAside;
+    };
+    const Case cases[] = {
+        {"clean", committed, std::nullopt, std::nullopt, 2, false},
+        {"killed while writing the temporary", committed, committed, halfWritten, 2, false},
+        {"killed after the rename", committed, previous, std::nullopt, 2, false},
+        {"backup wins over a half-written file", halfWritten, previous, std::nullopt, 1, true},
+        {"backup alone", std::nullopt, previous, std::nullopt, 1, false},
+        {"only a temporary", std::nullopt, std::nullopt, committed, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const fs::path main = folder.Path() / "settings.json";
+        if (c.main) folder.Write("settings.json", *c.main);
+        if (c.backup) folder.Write("settings.json.bak", *c.backup);
+        if (c.temp) folder.Write("settings.json.tmp", *c.temp);
+        LogCapture log;
+        FileSettings s(folder.Path());
+        EXPECT_EQ(s.GetInt("Cash", 0), c.cash);
+        EXPECT_FALSE(fs::exists(s.TempPath()));
+        EXPECT_FALSE(fs::exists(s.BackupPath()));
+        if (c.mainMovedAside) {
+            const fs::path aside = folder.Path() / "settings.json.corrupt-1";
+            EXPECT_EQ(ReadText(aside), *c.main);
+            const std::string reason = ParseJson(*c.main).Error().message;
+            EXPECT_EQ(log.Problems(), (std::vector<std::string>{settings_texts::Unreadable(main, aside, reason)}));
+        } else {
+            EXPECT_TRUE(log.Problems().empty());
+        }
+        // Whatever was restored is now the file itself.
+        if ((c.backup && !c.main) || c.mainMovedAside) {
+            EXPECT_EQ(log.Messages(LogLevel::Info),
+                      (std::vector<std::string>{settings_texts::RestoredFromBackup(s.BackupPath())}));
+            EXPECT_EQ(FileSettings(folder.Path()).GetInt("Cash"), c.cash);
+        }
+    }
+}
+
+TEST(FileSettings, AnUnreadableFileIsMovedAsideOnceAndNeverOverwritten) {
+    TempFolder folder;
+    const fs::path main = folder.Path() / "settings.json";
+    const fs::path first = folder.Path() / "settings.json.corrupt-1";
+    const fs::path second = folder.Path() / "settings.json.corrupt-2";
+    struct Case {
+        const char* content;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"not json at all", ParseJson("not json at all").Error().message},
+        {"[1, 2]", std::string(settings_texts::kNotAnObject)},
+        {R"({"Cash": 1.5})", settings_texts::BadValue("Cash")},
+        {R"({"Cash": 3000000000})", settings_texts::BadValue("Cash")},
+        {R"({"Flags": {"a": 1}})", settings_texts::BadValue("Flags")},
+        {"", ParseJson("").Error().message},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        TempFolder f;
+        f.Write("settings.json", c.content);
+        LogCapture log;
+        FileSettings s(f.Path());
+        const fs::path fmain = f.Path() / "settings.json";
+        const fs::path aside = f.Path() / "settings.json.corrupt-1";
+        EXPECT_EQ(log.Problems(), (std::vector<std::string>{settings_texts::Unreadable(fmain, aside, c.reason)}));
+        EXPECT_TRUE(s.Keys().empty());
+        EXPECT_EQ(ReadText(aside), c.content);
+    }
+
+    // A second broken file in the same folder takes the next free name; the first is left as it was.
+    folder.Write("settings.json", "garbage one");
+    {
+        LogCapture log;
+        FileSettings s(folder.Path());
+        s.SetInt("Cash", 5);
+        EXPECT_EQ(log.Problems().size(), 1u);
+    }
+    EXPECT_EQ(ReadText(first), "garbage one");
+    folder.Write("settings.json", "garbage two");
+    {
+        LogCapture log;
+        FileSettings s(folder.Path());
+        EXPECT_FALSE(s.Has("Cash"));
+        s.SetInt("Cash", 6);
+        EXPECT_EQ(log.Problems(), (std::vector<std::string>{settings_texts::Unreadable(
+                                      main, second, ParseJson("garbage two").Error().message)}));
+    }
+    EXPECT_EQ(ReadText(first), "garbage one");
+    EXPECT_EQ(ReadText(second), "garbage two");
+    EXPECT_EQ(FileSettings(folder.Path()).GetInt("Cash"), 6);
+}
+
+TEST(FileSettings, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {
+    TempFolder folder;
+    folder.Write("occupied", "a file where the settings folder should be");
+    LogCapture log;
+    FileSettings s(folder.Path() / "occupied");
+    EXPECT_TRUE(log.Problems().empty());
+    s.SetInt("Cash", 3);
+    EXPECT_EQ(s.GetInt("Cash"), 3);
+    ASSERT_EQ(log.Problems().size(), 1u);
+    EXPECT_TRUE(log.Problems()[0].starts_with(settings_texts::WriteFailed(s.FilePath(), ""))) << log.Problems()[0];
+    EXPECT_EQ(ReadText(folder.Path() / "occupied"), "a file where the settings folder should be");
+}
+
+// A folder in the file's place is as unreadable as garbage: it is moved aside like any broken file.
+TEST(FileSettings, AFolderInTheFilesPlaceIsMovedAside) {
+    TempFolder folder;
+    fs::create_directories(folder.Path() / "settings.json" / "inside");
+    LogCapture log;
+    FileSettings s(folder.Path());
+    EXPECT_EQ(log.Problems().size(), 1u);
+    s.SetInt("Cash", 3);
+    EXPECT_EQ(FileSettings(folder.Path()).GetInt("Cash"), 3);
+    EXPECT_TRUE(fs::exists(folder.Path() / "settings.json.corrupt-1" / "inside"));
+}
+
+// ---- the data folder ----
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"FARM_DATA_DIR", "XDG_DATA_HOME", "HOME"}) {
+            const char* v = std::getenv(name);
+            saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (auto& [name, value] : saved_) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+        SetDataFolderOverride({});
+    }
+    static void Set(const char* name, const std::optional<fs::path>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(DataFolderTest, OptionThenEnvironmentThenXdgThenHome) {
+    TempFolder root;
+    const fs::path opt = root.Path() / "opt", env = root.Path() / "env", xdg = root.Path() / "xdg",
+                   home = root.Path() / "home";
+    struct Case {
+        const char* what;
+        std::optional<fs::path> option, farm, xdgHome;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"option first", opt, env, xdg, opt},
+        {"then the variable", std::nullopt, env, xdg, env},
+        {"then XDG", std::nullopt, std::nullopt, xdg, xdg / "farm"},
+        {"empty variable ignored", std::nullopt, fs::path(""), xdg, xdg / "farm"},
+        {"relative XDG ignored", std::nullopt, std::nullopt, fs::path("rel"), home / ".local/share/farm"},
+        {"then home", std::nullopt, std::nullopt, std::nullopt, home / ".local/share/farm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDataFolderOverride(c.option.value_or(fs::path()));
+        Set("FARM_DATA_DIR", c.farm);
+        Set("XDG_DATA_HOME", c.xdgHome);
+        Set("HOME", home);
+        const fs::path got = DataFolder();
+        EXPECT_EQ(got, c.expected);
+        EXPECT_TRUE(fs::is_directory(got));
+    }
+}
+
+}  // namespace
+}  // namespace engine
