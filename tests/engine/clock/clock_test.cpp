@@ -75,7 +75,7 @@ TEST(DateTime, CompareAndDifferenceParts) {
     EXPECT_GT(b, a);
     EXPECT_EQ(a, At(2024, 5, 1, 10, 0, 0));
 
-    // 26 h ahead: hours part 2, as a countdown shows it.
+    // 26 h ahead: the hours read 2, as a countdown shows them.
     const TimeSpan ahead = a.AddHours(26).Subtract(a);
     EXPECT_EQ(ahead.Days(), 1);
     EXPECT_EQ(ahead.Hours(), 2);
