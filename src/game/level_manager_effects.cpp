@@ -1,5 +1,6 @@
 // The effect operations that authored power lists call: chances, flags, amounts, lists, rent and coin percentages,
 // the meteor shower and the music, with their bindings.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -48,8 +49,12 @@ LevelManager::EffectLinks DefaultEffectLinks() {
     return links;
 }
 
-/// ceil(value) as an int, saturated (NaN gives 0).
-int CeilToInt(float value) { return SaturateToInt32(std::ceil(value)); }
+/// ceil(value) in 64 bits (NaN gives 0); every float a rent discount can produce fits once clamped to +-2^62.
+std::int64_t CeilToInt64(float value) {
+    if (std::isnan(value)) return 0;
+    constexpr double kLimit = 4611686018427387904.0;  // 2^62
+    return static_cast<std::int64_t>(std::clamp(std::ceil(static_cast<double>(value)), -kLimit, kLimit));
+}
 }  // namespace
 
 LevelManager::EffectLinks LevelManager::effectLinks = DefaultEffectLinks();
@@ -111,7 +116,8 @@ void LevelManager::AddForage(const std::string& _strForge) { listStrForage.push_
 
 void LevelManager::DiscountRent(float _fltDisc) {
     const float discount = static_cast<float>(intRent) * _fltDisc / 100.0f;
-    intRent = SaturateToInt32(static_cast<std::int64_t>(intRent) - CeilToInt(discount));
+    // The ceiling stays in 64 bits until the subtraction is done, so only the final rent saturates.
+    intRent = SaturateToInt32(static_cast<std::int64_t>(intRent) - CeilToInt64(discount));
 }
 
 void LevelManager::UpdateCurrencyRatio(float _fltRatio) {
