@@ -83,6 +83,10 @@ struct EventScheduleDefinition {
 
 /// Owns one villager and its quests.
 struct VillagerDefinition {
+    VillagerDefinition() = default;
+    virtual ~VillagerDefinition() = default;  ///< the loader keeps names to resolve in a derived record
+    VillagerDefinition(const VillagerDefinition&) = delete;
+    VillagerDefinition& operator=(const VillagerDefinition&) = delete;
     NPCData npc;
     std::vector<std::unique_ptr<QuestData>> quests;
 };
