@@ -10,14 +10,8 @@
 #include "kaddo/inventory_controller.h"
 #include "game/run_texts.h"
 
-#if __has_include("game/farming/land_controller.h")
 #include "game/farming/land_controller.h"
-#define GAME_HAS_LAND_CONTROLLER 1
-#endif
-#if __has_include("game/power/power_controller.h")
 #include "game/power/power_controller.h"
-#define GAME_HAS_POWER_CONTROLLER 1
-#endif
 
 namespace game {
 
@@ -185,7 +179,6 @@ void LevelManager::ChangeScene(int _intIndex) {
     if (_intIndex == 0 && links.showInterstitialAds) links.showInterstitialAds();
 }
 
-#ifdef GAME_HAS_LAND_CONTROLLER
 LandController* LevelManager::AddNewLand() {
     if (!landPrefab) {
         engine::Log::Error(run_texts::kNoLandTemplate, this);
@@ -219,14 +212,11 @@ std::vector<LandController*> LevelManager::arrLands() const {
     for (const auto& h : listLands) out.push_back(h.Get());
     return out;
 }
-#endif
 
-#ifdef GAME_HAS_POWER_CONTROLLER
 std::vector<PowerController*> LevelManager::arrPossibleEvent() const {
     std::vector<PowerController*> out;
     for (const auto& h : listPowerDaily) out.push_back(h.Get());
     return out;
 }
-#endif
 
 }  // namespace game

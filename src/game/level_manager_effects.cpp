@@ -16,15 +16,9 @@
 #include "game/power/power_texts.h"
 #include "game/run_texts.h"
 
-#if __has_include("game/farming/land_controller.h") && __has_include("game/farming/tiles_controller.h")
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
-#define GAME_EFFECTS_HAVE_TILES 1
-#endif
-#if __has_include("game/item/item_kinds.h")
 #include "game/item/item_kinds.h"
-#define GAME_EFFECTS_HAVE_ITEM_KINDS 1
-#endif
 
 namespace game {
 
@@ -34,18 +28,14 @@ using engine::text::SaturateToInt32;
 
 LevelManager::EffectLinks DefaultEffectLinks() {
     LevelManager::EffectLinks links;
-#ifdef GAME_EFFECTS_HAVE_TILES
     links.meteorStrike = [](const engine::Handle<LandController>& land) {
         if (LandController* l = land.Get())
             if (TilesController* tile = l->GetRandomTile()) tile->Meteor();
     };
-#endif
-#ifdef GAME_EFFECTS_HAVE_ITEM_KINDS
     links.asSeed = [](Torvane::Kaddo::InventoryItem* item) { return dynamic_cast<SeedItemController*>(item); };
     links.asEconomic = [](Torvane::Kaddo::InventoryItem* item) {
         return dynamic_cast<EconomicItemController*>(item);
     };
-#endif
     return links;
 }
 

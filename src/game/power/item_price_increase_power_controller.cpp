@@ -10,10 +10,7 @@
 #include "kaddo/inventory_item.h"
 #include "kaddo/kaddo_controller.h"
 
-#if __has_include("game/item/item_kinds.h")
 #include "game/item/item_kinds.h"
-#define GAME_HAS_ITEM_KINDS 1
-#endif
 
 namespace game {
 
@@ -25,7 +22,6 @@ ItemPriceIncreasePowerController::PriceLinks DefaultLinks() {
         // A copy: the registry hands out its own list.
         return registry ? registry->GetItems() : std::vector<Torvane::Kaddo::InventoryItem*>{};
     };
-#ifdef GAME_HAS_ITEM_KINDS
     links.priceOf = [](Torvane::Kaddo::InventoryItem* item,
                        bool isBuy) -> std::optional<ItemPriceIncreasePowerController::EconomicPrice> {
         auto* economic = dynamic_cast<EconomicItemController*>(item);
@@ -34,7 +30,6 @@ ItemPriceIncreasePowerController::PriceLinks DefaultLinks() {
                                                                           &economic->intIncreaseBuyPrice};
         return ItemPriceIncreasePowerController::EconomicPrice{economic->intSellPrice, &economic->intIncreaseSellPrice};
     };
-#endif
     return links;
 }
 }  // namespace

@@ -10,20 +10,6 @@
 
 namespace power_testing {
 
-/// The coin balance over a real inventory, with its stack rules and events.
-class InventoryCoinBag final : public game::LevelManager::CoinBag {
-public:
-    explicit InventoryCoinBag(Torvane::Kaddo::InventoryController* bag) : bag_(bag) {}
-    [[nodiscard]] int GetItemAmount(Torvane::Kaddo::InventoryItem* item) const override {
-        return bag_->GetItemAmount(item);
-    }
-    int AddItem(Torvane::Kaddo::InventoryItem* item, int amount) override { return bag_->AddItem(item, amount); }
-    bool RemoveItem(Torvane::Kaddo::InventoryItem* item, int amount) override { return bag_->RemoveItem(item, amount); }
-
-private:
-    Torvane::Kaddo::InventoryController* bag_;
-};
-
 /// Lands are made by the tile code; the shower only counts them and hands them back, so any scene object stands in.
 inline engine::Handle<game::LandController> StandInLand(engine::SceneObject* object) {
     static_assert(sizeof(engine::Handle<game::LandController>) == sizeof(engine::Handle<engine::Object>));
@@ -36,8 +22,7 @@ public:
         game::LevelManager::links = {};
         game::LevelManager::questLinks = {};
         bag = h.engine.CreateObject("Bag")->AddComponent<Torvane::Kaddo::InventoryController>();
-        coinBag = std::make_unique<InventoryCoinBag>(bag);
-        game::LevelManager::links.bag = [this] { return coinBag.get(); };
+        game::LevelManager::links.bag = [this] { return bag; };
         game::LevelManager::questLinks.bag = [this] { return bag; };
         level = h.engine.CreateObject("LevelManager")->AddComponent<game::LevelManager>();
         level->itemCoin = &coin;
@@ -60,7 +45,6 @@ public:
     testing_support::Harness h;
     Torvane::Kaddo::InventoryItem coin{Torvane::Kaddo::InventoryItemSettings{.ItemName = "Coin", .MaxAmount = 1000000}};
     Torvane::Kaddo::InventoryController* bag = nullptr;
-    std::unique_ptr<InventoryCoinBag> coinBag;
     game::LevelManager* level = nullptr;
     engine::BindingRegistry registry;
 };
