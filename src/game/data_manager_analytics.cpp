@@ -64,7 +64,9 @@ engine::Routine DataManager::InitializeAnalytics() {
     if (!Services::CurrentOrNull()) co_return;
     std::shared_ptr<const engine::services::ServiceTask> task = Services::Events().Initialise();
     if (!task) co_return;
-    co_await engine::Until([task] { return task->IsCompleted(); });
+    // The task stays alive in this frame; the condition only looks at it.
+    const engine::services::ServiceTask* watched = task.get();
+    co_await engine::Until([watched] { return watched->IsCompleted(); });
     // A failed start is left to the service: nothing is logged, retried or started, and events still go out.
     if (task->IsFaulted()) co_return;
     if (Services::CurrentOrNull()) Services::Events().StartDataCollection();
