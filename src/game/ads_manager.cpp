@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/services/services.h"
 #include "engine/settings/stored_settings.h"
+#include "game/level_manager.h"
 
 namespace game {
 
@@ -26,6 +27,10 @@ void AdsManager::Awake() {
         return;
     }
     instance_ = this;
+    // The run's return to the title asks for an interstitial through whichever manager is live at that moment.
+    LevelManager::links.showInterstitialAds = [] {
+        if (AdsManager* live = instance_.Get()) live->ShowInterstitialAds();
+    };
     if (auto* ads = Ads()) ads->Initialise();
 }
 

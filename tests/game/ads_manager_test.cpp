@@ -12,6 +12,7 @@
 #include "engine/settings/stored_settings.h"
 #include "fake_ads.h"
 #include "game/ads_texts.h"
+#include "game/level_manager.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 
@@ -30,7 +31,10 @@ protected:
     AdsManagerTest() : previousStore(StoredSettings::SetCurrent(nullptr)) {
         ads = &services.InstallAds(std::make_unique<game_test::FakeAds>());
     }
-    ~AdsManagerTest() override { StoredSettings::SetCurrent(std::move(previousStore)); }
+    ~AdsManagerTest() override {
+        game::LevelManager::links = {};
+        StoredSettings::SetCurrent(std::move(previousStore));
+    }
 
     /// A manager on its own object, its start (the cooldown's load) run.
     AdsManager* MakeManager(const char* name = "AdsManager") {
@@ -142,6 +146,13 @@ TEST_F(AdsManagerTest, RemoveAdsOfOneSuppressesEveryInterstitial) {
         ads->interstitialLoaded = c.loaded;
         ads->interstitialsShown = 0;
         manager->ShowInterstitialAds();
+        EXPECT_EQ(ads->interstitialsShown, c.shown)
+            << (c.removeAds ? std::to_string(*c.removeAds) : "missing") << " allowed " << c.allowed << " loaded "
+            << c.loaded;
+        // The run's return to the title goes through the same gate.
+        ads->interstitialsShown = 0;
+        ASSERT_TRUE(game::LevelManager::links.showInterstitialAds);
+        game::LevelManager::links.showInterstitialAds();
         EXPECT_EQ(ads->interstitialsShown, c.shown)
             << (c.removeAds ? std::to_string(*c.removeAds) : "missing") << " allowed " << c.allowed << " loaded "
             << c.loaded;
