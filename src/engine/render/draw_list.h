@@ -1,6 +1,7 @@
 // What a frame draws: a flat list of commands in screen pixels (origin bottom-left, y up), back to front.
 // World systems and widgets fill it during the layout-and-draw phase; a backend presents it afterwards.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct TextRun {
     Color color{0, 0, 0, 1};
     bool bold = false;
     std::string sprite;    ///< non-empty: an inline sprite of that name instead of text
+    std::optional<HAlign> align;  ///< inside an align tag: the lines this run is on take this alignment
 };
 
 struct DrawCommand {
@@ -34,6 +36,8 @@ struct DrawCommand {
     VAlign valign = VAlign::Middle;
     bool wrap = true;
     bool outline = false;   ///< Rect: draw only the border
+    bool flipX = false;     ///< Sprite: mirrored left to right
+    bool flipY = false;     ///< Sprite: mirrored top to bottom
 };
 
 /// The frame's draw commands; cleared at the start of each layout-and-draw phase.
