@@ -142,6 +142,15 @@ public:
     [[nodiscard]] bool IsDayStarting() const;
 
     // ---- event effect operations (authored effect lists call these) ----
+    /// Ties the effects need to pieces other parts of the game own; each is skipped (with a warning) while unset.
+    struct EffectLinks {
+        /// One meteor strike on a random tile of the land (`GetRandomTile`, then `TilesController.Meteor`).
+        std::function<void(const engine::Handle<LandController>&)> meteorStrike;
+        /// The definition as a seed or an economic item, or none when it is not of that kind.
+        std::function<SeedItemController*(Torvane::Kaddo::InventoryItem*)> asSeed;
+        std::function<EconomicItemController*(Torvane::Kaddo::InventoryItem*)> asEconomic;
+    };
+    static EffectLinks effectLinks;
     void AddForageSpawnChance(float _fltChance);
     void UpdatePlantSkipDayChance(float _fltChance);
     void AddPlantNotGrowingChance(float _fltChance);
@@ -170,6 +179,8 @@ public:
     void UpdateCurrencyRatio(float _fltRatio);
     void UpdateCurrencyFromRentRatio(float _fltRatio);
     void Meteor();
+    /// Strikes (2 or 3) × the registered lands, each followed by a wait; the counts are the routine's own, so
+    /// several showers run side by side.
     engine::Routine IEMeteor();
     void ChangeBGMVolume(float _fltVolume);
     void ChangeBGMPitch(float _fltPitch);
@@ -177,10 +188,20 @@ public:
     static void RegisterBindings(engine::BindingRegistry& registry);
 
     // ---- villagers and quests ----
-    void SelectNPC(NPCData* _npc, QuestData* _quest);
-    [[nodiscard]] bool CheckQuestResult();
+    /// Ties the quest path needs to the bag and to the quest screens; each is skipped while unset.
+    struct QuestLinks {
+        std::function<Torvane::Kaddo::InventoryController*()> bag;  ///< the bag manager's inventory
+        /// `QuestUIController.OnSuccessQuest`: plays the success dialogue, then runs the completion action.
+        std::function<void(QuestData*, std::function<void()>)> onSuccessQuest;
+        std::function<void(PowerController*)> showReward;  ///< `PopUpManager.ShowReward`
+        std::function<void()> closePanel;                  ///< `QuestUIController.ClosePanel`
+        std::function<void()> refreshInventoryTools;       ///< `UIManager.RefreshInventoryTools`
+    };
+    static QuestLinks questLinks;
+    void SelectNPC(NPCData* _npcSelected);
+    [[nodiscard]] bool CheckQuestResult() const;
     void CheckQuest();
-    void EndQuestDialog();
+    void EndQuestDialog(bool _isSuccess);
 
     // ---- save and restore ----
     [[nodiscard]] int intCurrentNPC() const;

@@ -1,0 +1,41 @@
+// A power: the unit of effect behind daily events, weekly events and quest rewards.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/event/authored.h"
+#include "engine/event/event.h"
+
+namespace game {
+
+/// Owns a power's identifier, icon, description and its two authored effect lists; activating runs one list,
+/// deactivating the other. It keeps no state of its own: "active" only means the activate list has run.
+class PowerController : public engine::Component {
+public:
+    PowerController() = default;
+    PowerController(const PowerController&) = delete;
+    PowerController& operator=(const PowerController&) = delete;
+
+    std::string strID;           ///< the identifier quests name their reward by (the object name is the other name)
+    std::string sprIcon;         ///< sprite name
+    std::string strDescription;
+    engine::Event<> onActivate;
+    engine::Event<> onDeactivate;
+
+    [[nodiscard]] const std::string& strGetID() const { return strID; }
+    [[nodiscard]] const std::string& strGetDescription() const { return strDescription; }
+    [[nodiscard]] const std::string& sprGetIcon() const { return sprIcon; }
+
+    virtual void OnActivate();
+    virtual void OnDeactivate();
+    /// The end-of-run report (`DataManager.GameFinished`); authored lists are its only callers.
+    void GameFinished(bool _doWin);
+
+    /// Where GameFinished reports to; set by the analytics owner, skipped with a warning while unset.
+    static std::function<void(bool)> gameFinished;
+    /// Registers the bindable operations under "PowerController".
+    static void RegisterBindings(engine::BindingRegistry& registry);
+};
+
+}  // namespace game
