@@ -55,7 +55,7 @@ struct Stage {
                 t.kind = engine::DrawCommand::Kind::Text;
                 t.rect = {x, y, 120, 22};
                 t.fontSize = 16;
-                t.runs.push_back({"Coins " + std::to_string(i % 40), {1, 1, 1, 1}, i % 3 == 0, {}});
+                t.runs.push_back({"Coins " + std::to_string(i % 40), {1, 1, 1, 1}, i % 3 == 0, {}, {}});
                 d.Add(t);
             }
         }

@@ -52,10 +52,10 @@ private:
         text.fontSize = 28;
         text.halign = engine::HAlign::Right;
         text.valign = engine::VAlign::Top;
-        text.runs = {{"Farm ", {1, 1, 1, 1}, true, {}},
-                     {"", {1, 1, 1, 1}, false, "coin"},
-                     {" 120\n", {1, 0.85f, 0.2f, 1}, true, {}},
-                     {"Click anywhere: a sound plays and the marker follows the pointer while held.", {1, 1, 1, 1}, false, {}}};
+        text.runs = {{"Farm ", {1, 1, 1, 1}, true, {}, {}},
+                     {"", {1, 1, 1, 1}, false, "coin", {}},
+                     {" 120\n", {1, 0.85f, 0.2f, 1}, true, {}, {}},
+                     {"Click anywhere: a sound plays and the marker follows the pointer while held.", {1, 1, 1, 1}, false, {}, {}}};
         d.Add(text);
 
         const engine::PointerState& p = e.Pointer();

@@ -203,7 +203,8 @@ void Presenter::DrawSprite(const DrawCommand& c) {
     const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill))), th};
     const SDL_FRect dst{c.rect.x, ToTop(c.rect.y, c.rect.height), c.rect.width * fill, c.rect.height};
     const SDL_FPoint pivot{c.rect.width / 2, c.rect.height / 2};
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, -c.rotation, &pivot, SDL_FLIP_NONE);
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, -c.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Presenter::DrawPlaceholder(const DrawCommand& c) {
@@ -223,7 +224,7 @@ void Presenter::DrawPlaceholder(const DrawCommand& c) {
     label.wrap = false;
     label.halign = HAlign::Center;
     const Color ink = luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
-    label.runs.push_back({c.label.empty() ? PlaceholderLabel(c.sprite) : c.label, ink, true, {}});
+    label.runs.push_back({c.label.empty() ? PlaceholderLabel(c.sprite) : c.label, ink, true, {}, {}});
     float alpha = 1;
     TextEntry* entry = RenderText(label, alpha);
     if (!entry) return;

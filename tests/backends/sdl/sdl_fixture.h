@@ -76,7 +76,7 @@ inline engine::DrawCommand TextCmd(std::string text, engine::Rect r, engine::HAl
     d.rect = r;
     d.halign = h;
     d.valign = engine::VAlign::Top;
-    d.runs.push_back({std::move(text), {1, 1, 1, 1}, false, {}});
+    d.runs.push_back({std::move(text), {1, 1, 1, 1}, false, {}, {}});
     return d;
 }
 /// Near a colour within a rounding step or two per channel.
