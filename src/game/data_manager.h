@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/routine/routine.h"
+#include "game/save_data.h"
 
 namespace engine::services {
 struct AnalyticsEvent;
@@ -74,7 +75,19 @@ public:
     engine::Routine InitializeAnalytics();
 
     // ---- persistence (data_manager_save.cpp) ----
-    // The saved run, the tutorial flag and their records; the persistence half adds its members here.
+    using SaveData = save::SaveData;
+    using ItemInstance = save::ItemInstance;
+    using LandData = save::LandData;
+    using TileData = save::TileData;
+
+    /// Stores the live level manager's run under "Data"; nothing without one.
+    void Save();
+    /// Restores the run stored under "Data" into the live level manager; an unreadable record changes nothing.
+    void Load();
+    /// The live level manager's run as a record.
+    [[nodiscard]] static SaveData Collect();
+    void TutorialDone();
+    [[nodiscard]] bool ShowTutorial() const;
 
 protected:
     void Awake() override;
