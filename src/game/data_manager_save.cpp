@@ -12,12 +12,9 @@
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
 
-#if __has_include("game/farming/tiles_controller.h")
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
-#define GAME_SAVE_HAS_TILES 1
-#endif
 
 namespace game {
 
@@ -39,9 +36,7 @@ DataManager::SaveData DataManager::Collect() {
     d.currentQuest = level->intCurrentQuest();
     auto* bag = LevelManager::links.bag ? LevelManager::links.bag() : nullptr;
     std::uint32_t bagDefault = 13;
-#ifdef GAME_SAVE_HAS_TILES
     if (auto* manager = InventoryManager::instance.Get()) bagDefault = manager->intDefaultCapacity;
-#endif
     if (bag) d.inventoryCapacity = Extra(bag->Capacity(), bagDefault);
     if (auto* ui = UIManager::instance.Get())
         if (auto* shop = ui->shopUI.Get())
@@ -52,7 +47,6 @@ DataManager::SaveData DataManager::Collect() {
         for (const auto& stack : bag->Items())
             if (stack && stack->Item()) d.items.push_back({stack->Item()->ItemName(), stack->Amount()});
 
-#ifdef GAME_SAVE_HAS_TILES
     for (const auto& landHandle : level->listLands) {
         const LandController* land = landHandle.Get();
         if (!land) continue;
@@ -69,7 +63,6 @@ DataManager::SaveData DataManager::Collect() {
         }
         d.lands.push_back(std::move(l));
     }
-#endif
 
     // A destroyed event is left out with a warning; the rest of the run is still worth keeping.
     for (const auto& p : level->listEventInWeek) {

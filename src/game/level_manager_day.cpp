@@ -15,10 +15,7 @@
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/ui_manager.h"
 
-#if __has_include("game/farming/land_controller.h")
 #include "game/farming/land_controller.h"
-#define GAME_DAY_HAS_LANDS 1
-#endif
 
 namespace game {
 
@@ -162,10 +159,8 @@ engine::Routine LevelManager::IEStartDayAnimation(bool _isNewWeek) {
     }
 
     // 11. The growth step of every tile, land by land.
-#ifdef GAME_DAY_HAS_LANDS
     for (const auto& land : std::vector<engine::Handle<LandController>>(listLands))
         if (LandController* l = land.Get()) l->NextDay();
-#endif
 
     // 12. The refills.
     intEnergy = intMaxEnergy;

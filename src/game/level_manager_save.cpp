@@ -16,13 +16,10 @@
 #include "kaddo/inventory_controller.h"
 #include "kaddo/kaddo_controller.h"
 
-#if __has_include("game/farming/tiles_controller.h")
 #include "game/farming/land_controller.h"
 #include "game/farming/tile_restore.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
-#define GAME_RESTORE_HAS_TILES 1
-#endif
 
 namespace game {
 
@@ -77,11 +74,7 @@ void LevelManager::Load(const save::SaveData& _data) {
     intActiveWeek = ActiveWeekFor(intWeek);
 
     try {
-#ifdef GAME_RESTORE_HAS_TILES
         if (auto* manager = InventoryManager::instance.Get()) manager->IncreaseBackpack(_data.inventoryCapacity);
-#else
-        if (bag) bag->SetCapacity(bag->Capacity() + static_cast<std::uint32_t>(_data.inventoryCapacity));
-#endif
         if (auto* ui = UIManager::instance.Get())
             if (auto* shop = ui->shopUI.Get()) shop->IncreaseStorage(_data.shopCapacity);
 
@@ -116,7 +109,6 @@ void LevelManager::Load(const save::SaveData& _data) {
             listPowerDaily = std::move(pool);
         listEventInWeek = PowersNamed(*this, _data.eventNames);
 
-#ifdef GAME_RESTORE_HAS_TILES
         for (std::size_t i = 0; i < _data.lands.size(); ++i) {
             LandController* land = i < listLands.size() ? listLands[i].Get() : nullptr;
             if (!land) {
@@ -126,7 +118,6 @@ void LevelManager::Load(const save::SaveData& _data) {
             }
             LoadLand(*land, _data.lands[i].tiles);
         }
-#endif
     } catch (const std::exception& e) {
         // What was restored so far stays; the first day starts as usual.
         engine::Log::Error(std::string(save_texts::kLoadFailed) + e.what(), this);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/support/run_start.h"
+
 #include <climits>
 #include <functional>
 #include <memory>
@@ -40,6 +42,8 @@ protected:
         LevelManager::links.bag = [this] { return bag; };
         level = h.engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
         level->itemCoin = &coin;
+        testing_support::FinishRunStart(h, *level);
+        journal->clear();
         level->intTotalDay = 5;
         level->intEnergy = 7;
     }

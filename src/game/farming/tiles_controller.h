@@ -11,6 +11,9 @@
 #include "game/item/item_kinds.h"
 
 namespace game {
+namespace save {
+struct TileData;
+}
 
 class HarvestEffectPool;
 
@@ -77,6 +80,8 @@ public:
     void DestroyCrops();
     void Meteor();
     void ResetScale();
+    /// Restores the tile from its saved record; the tile then skips its own first-frame set-up.
+    void LoadData(const save::TileData& _data);
     /// Sets the ground directly, as the restore and scene presets do.
     void SetState(STATE _state) { state_ = _state; }
     void SetGrowDays(int _days) { intGrowDays_ = _days; }
@@ -128,6 +133,7 @@ private:
     std::string sprGrass_;
     long long lastTriggerFrame_ = -1;  ///< one touch is one action, however many handlers fire in its frame
     bool warnedIcons_ = false;
+    bool restored_ = false;  ///< restored before its first-frame set-up, which must not roll forage over it
 };
 
 }  // namespace game

@@ -6,10 +6,7 @@
 
 #include "engine/random.h"
 #include "engine/text/text.h"
-#if __has_include("game/item/item_kinds.h")
 #include "game/item/item_kinds.h"
-#define GAME_SHOP_HAS_ITEM_KINDS 1
-#endif
 #include "game/level_manager.h"
 
 namespace game {
@@ -24,7 +21,6 @@ void ShopUIController::RandomizeItem() {
     LevelManager* level = LevelManager::instance.Get();
     if (!stock || !level) return;
     stock->Items().clear();
-#ifdef GAME_SHOP_HAS_ITEM_KINDS
     std::vector<EconomicItemController*> distinct;
     for (auto* item : level->listItemInShop)
         if (item && std::find(distinct.begin(), distinct.end(), item) == distinct.end()) distinct.push_back(item);
@@ -35,7 +31,6 @@ void ShopUIController::RandomizeItem() {
         if (item && std::find(picked.begin(), picked.end(), item) == picked.end()) picked.push_back(item);
     }
     for (auto* item : picked) (void)stock->AddItem(item, engine::Random::Range(intMinAmount, intMaxAmount + 1));
-#endif
 }
 
 void ShopUIController::ResetCapacity() {
