@@ -215,7 +215,7 @@ engine::SceneObject* WorldBox(engine::Engine& e, std::string name, Vec2 at, engi
 void BuildSampleScene(engine::Engine& e) {
     RegisterKaddoTemplates(engine::AssetDatabase::Current().Prefabs());
 
-    if (!KaddoController::Instance()) e.CreateObject("Kaddo")->AddComponent<BaseKaddoController>();
+    if (!e.FindComponent<KaddoController>(true)) e.CreateObject("Kaddo")->AddComponent<BaseKaddoController>();
     engine::SceneObject* cameraObject = e.CreateObject("Main Camera");
     cameraObject->localPosition = {0, 0, -10};
     cameraObject->AddComponent<engine::Camera>();
