@@ -178,5 +178,19 @@ TEST(FarmCamera, RunSwitchesPanAndZoomAndTheTileUnderTheFingerFollowsTheCamera) 
     EXPECT_EQ(f.Tile(4).state(), STATE::GRASS);
 }
 
+
+TEST(FarmCamera, LoadedAsASceneTheFrameDrawsEveryTileThroughItsCamera) {
+    testing_support::Harness h;
+    h.engine.RegisterScene(1, "FarmTest", [](engine::Engine& e) { (void)game::FarmTestScene::Build(e); });
+    ASSERT_TRUE(h.engine.LoadSceneNow(1));
+    h.Step(2);
+    int grounds = 0;
+    for (const auto& d : h.engine.Draw().Commands())
+        grounds += d.kind == engine::DrawCommand::Kind::Sprite && d.sprite.rfind("Grass", 0) == 0;
+    EXPECT_EQ(grounds, 9);
+    game::FarmSeams::Reset();
+    game::LevelManager::links = {};
+}
+
 }  // namespace
 }  // namespace farm_test
