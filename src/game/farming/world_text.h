@@ -1,5 +1,6 @@
 // A short label placed in the world (a tile's days-left count), drawn on top of the world's sprites.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
