@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ class PowerController;
 class LandController;
 class SeedItemController;
 class EconomicItemController;
+namespace save {
+struct SaveData;
+}
 
 /// Owns the state of one run. Screens and tiles read the run state directly; only the operations change it.
 class LevelManager : public engine::Component {
@@ -32,7 +36,7 @@ public:
     struct WeeklyEvents {
         int week = 0;
         bool isRandomly = false;
-        std::vector<PowerController*> powers;
+        std::vector<engine::Handle<PowerController>> powers;
     };
 
     /// The level manager of the loaded game scene (the newest one created).
@@ -136,10 +140,16 @@ public:
     [[nodiscard]] std::vector<PowerController*> arrPossibleEvent() const;
 
     // ---- day and week cycle ----
+    /// Ignored while a day start of this manager is running.
     void NextDay();
+    /// Ignored while a day start of this manager is running.
     void EndOfTheWeek(bool _isContinue);
     engine::Routine IEStartDayAnimation(bool _isNewWeek);
-    [[nodiscard]] bool IsDayStarting() const;
+    [[nodiscard]] bool IsDayStarting() const { return *dayStartsRunning_ > 0; }
+    /// The rent of week `_intNewWeek` after a week that cost `_intRent`, computed wide and kept in the int range.
+    [[nodiscard]] static int RaisedRent(int _intRent, int _intNewWeek);
+    /// Where the weekly schedule stands in week `_intWeek` of an unbroken run: the index of the entry last matched.
+    [[nodiscard]] int ActiveWeekFor(int _intWeek) const;
 
     // ---- event effect operations (authored effect lists call these) ----
     /// Ties the effects need to pieces other parts of the game own; each is skipped (with a warning) while unset.
@@ -206,7 +216,8 @@ public:
     // ---- save and restore ----
     [[nodiscard]] int intCurrentNPC() const;
     [[nodiscard]] int intCurrentQuest() const;
-    void Load();
+    /// The restore of a checked record; called by the data manager only.
+    void Load(const save::SaveData& _data);
 
 protected:
     void Awake() override;
@@ -214,7 +225,10 @@ protected:
 
 private:
     engine::Routine IEStartUp();
-    int dayStartsRunning_ = 0;  ///< start-of-day sequences in progress (a second day start is ignored meanwhile)
+    /// Start-of-day sequences in progress (a second day start is ignored meanwhile); shared with the running
+    /// sequences, whose frames count themselves out when they end or are stopped.
+    std::shared_ptr<int> dayStartsRunning_ = std::make_shared<int>(0);
+    engine::Handle<PowerController> powerActivated_;  ///< the day's event once its activate list ran
 };
 
 }  // namespace game

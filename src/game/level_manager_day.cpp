@@ -1,12 +1,224 @@
-// The level manager's life in the scene: registration and the start of the run.
+// The level manager's life in the scene and the day and week cycle: start-up, the start of a day, the week's end.
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/text/text.h"
+#include "game/ads_manager.h"
+#include "game/data_manager.h"
+#include "game/save_texts.h"
+#include "game/game_manager.h"
 #include "game/level_manager.h"
+#include "game/power/power_controller.h"
+#include "game/ui/pop_up_manager.h"
+#include "game/ui/quest_ui_controller.h"
+#include "game/ui/ui_manager.h"
+
+#include "game/farming/land_controller.h"
 
 namespace game {
 
 engine::Handle<LevelManager> LevelManager::instance;
 
+namespace {
+
+// "Wait while X is active": tested at once, so a pop-up that is not showing costs no frame.
+engine::Wait WhileShown(engine::Handle<engine::SceneObject> object) {
+    return engine::While([object] {
+        const engine::SceneObject* o = object.Get();
+        return o && o->ActiveInHierarchy();
+    });
+}
+template <class T>
+engine::Handle<engine::SceneObject> ObjectOf(const engine::Handle<T>& component) {
+    T* c = component.Get();
+    return c ? engine::Handle<engine::SceneObject>(&c->GetObject()) : engine::Handle<engine::SceneObject>();
+}
+
+// The ads and analytics calls of the day start; a scene without those managers (a test's) skips them.
+template <class F>
+void WithAds(F&& f) {
+    if (AdsManager* ads = AdsManager::instance().Get()) f(*ads);
+}
+template <class F>
+void WithData(F&& f) {
+    if (DataManager* data = DataManager::instance.Get()) f(*data);
+}
+
+// Counts one running day start for as long as the routine's frame lives, also when the routine is stopped.
+struct DayStartCount {
+    explicit DayStartCount(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
+    ~DayStartCount() { --*count_; }
+    DayStartCount(const DayStartCount&) = delete;
+    DayStartCount& operator=(const DayStartCount&) = delete;
+
+private:
+    std::shared_ptr<int> count_;
+};
+
+}  // namespace
+
 void LevelManager::Awake() { instance = this; }
 
-void LevelManager::Start() {}
+void LevelManager::Start() { StartRoutine(IEStartUp()); }
+
+engine::Routine LevelManager::IEStartUp() {
+    Initialize();
+    const GameManager* game = GameManager::instance.Get();
+    if (game && game->isContinue()) {
+        co_await engine::EndOfFrame();
+        WithData([](DataManager& d) { d.Load(); });
+        co_await engine::EndOfFrame();
+    }
+    NextDay();
+}
+
+void LevelManager::NextDay() {
+    if (IsDayStarting()) return;
+    intDay = engine::text::SaturatingAdd(intDay, 1);
+    intTotalDay = engine::text::SaturatingAdd(intTotalDay, 1);
+    StartRoutine(IEStartDayAnimation(false));
+}
+
+engine::Routine LevelManager::IEStartDayAnimation(bool _isNewWeek) {
+    const DayStartCount running(dayStartsRunning_);
+    PopUpManager* popUps = PopUpManager::instance.Get();
+    UIManager* ui = UIManager::instance.Get();
+    engine::Handle<RentInfoController> rent = popUps ? popUps->rent : engine::Handle<RentInfoController>();
+    engine::Handle<engine::SceneObject> rentAmount = popUps ? popUps->objRentInfo : engine::Handle<engine::SceneObject>();
+
+    // 1. The banner from the second day on.
+    if (intTotalDay > 1) WithAds([](AdsManager& a) { a.ShowBanner(); });
+
+    // 2. Yesterday's event ends, but only when it was started (never in the tutorial, never after a restore).
+    if (!isTutorial) {
+        PowerController* previous = powerSelected.Get();
+        if (previous && powerActivated_.Get() == previous) previous->OnDeactivate();
+    }
+    powerActivated_.Reset();
+
+    // 3. A new week: the rent message put up by the week's end, then the new rent, then the interstitial.
+    if (_isNewWeek) {
+        co_await WhileShown(ObjectOf(rent));
+        if ((popUps = PopUpManager::instance.Get())) popUps->ShowRentAmount();
+        co_await WhileShown(rentAmount);
+        WithAds([](AdsManager& a) { a.ShowInterstitialAds(); });
+    }
+
+    if (intTotalDay == 1) {
+        // 4. The first day of a run.
+        if (isTutorial) {
+            co_await engine::EndOfFrame();
+        } else {
+            if (RentInfoController* message = rent.Get()) message->ShowStarting();
+            co_await WhileShown(ObjectOf(rent));
+            if ((popUps = PopUpManager::instance.Get())) popUps->ShowRentAmount();
+            co_await WhileShown(rentAmount);
+            engine::Handle<QuestUIController> quest = ui ? ui->questUI : engine::Handle<QuestUIController>();
+            if (QuestUIController* screen = quest.Get()) screen->Initialize();
+            co_await WhileShown(ObjectOf(quest));
+        }
+    } else {
+        // 5. Any later day: the day change, the report of the day that ended, and the save.
+        engine::Handle<engine::SceneObject> dayChange = popUps ? popUps->objNextDay : engine::Handle<engine::SceneObject>();
+        if ((popUps = PopUpManager::instance.Get())) popUps->ShowDayChange();
+        co_await WhileShown(dayChange);
+        WithData([](DataManager& d) { d.DayEnd(); });
+        if (!isTutorial) WithData([](DataManager& d) { d.Save(); });
+    }
+
+    // 6.-7.
+    onNextDay.Invoke();
+    WithAds([](AdsManager& a) { a.HideBanner(); });
+
+    // 8. Top the queue up from the live entries of the pool; the pool itself stays as it is.
+    std::vector<engine::Handle<PowerController>> pool;
+    for (const auto& p : listPowerDaily)
+        if (p.Get()) pool.push_back(p);
+    while (!pool.empty() && static_cast<int>(listEventInWeek.size()) < intEventToShow)
+        listEventInWeek.push_back(pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))]);
+
+    // 9. The day's event comes off the head of the queue.
+    powerSelected.Reset();
+    if (!listEventInWeek.empty()) {
+        powerSelected = listEventInWeek.front();
+        listEventInWeek.erase(listEventInWeek.begin());
+    }
+
+    // 10. Announced, then started once the news is closed.
+    if (!isTutorial && powerSelected.Get()) {
+        engine::Handle<PopUpController> news = popUps ? popUps->popNews : engine::Handle<PopUpController>();
+        if ((popUps = PopUpManager::instance.Get())) popUps->ShowNews(powerSelected.Get());
+        co_await engine::Seconds(0.2f);
+        co_await WhileShown(ObjectOf(news));
+        if (PowerController* today = powerSelected.Get()) {
+            powerActivated_ = today;
+            today->OnActivate();
+        }
+    }
+
+    // 11. The growth step of every tile, land by land.
+    for (const auto& land : std::vector<engine::Handle<LandController>>(listLands))
+        if (LandController* l = land.Get()) l->NextDay();
+
+    // 12. The refills.
+    intEnergy = intMaxEnergy;
+    intFreeRefreshShop = intDailyFreeRefreshShop;
+}
+
+int LevelManager::RaisedRent(int _intRent, int _intNewWeek) {
+    const std::int64_t r = _intRent;
+    const std::int64_t raised = _intNewWeek >= 31 ? r * 2 : r + (r * 3) / 4;
+    // Cut to a multiple of 5 (toward zero), then kept within the int range: a long run never wraps to a negative rent.
+    return engine::text::SaturateToInt32((raised / 5) * 5);
+}
+
+int LevelManager::ActiveWeekFor(int _intWeek) const {
+    int active = -1;
+    for (int w = 2; w <= _intWeek; ++w) {
+        for (std::size_t i = 0; i < arrNewWeek.size(); ++i)
+            if (arrNewWeek[i].week == w) {
+                active = static_cast<int>(i);
+                break;
+            }
+    }
+    return active;
+}
+
+void LevelManager::EndOfTheWeek(bool _isContinue) {
+    if (IsDayStarting()) return;
+    intDay = 1;
+    intTotalDay = engine::text::SaturatingAdd(intTotalDay, 1);
+    intWeek = engine::text::SaturatingAdd(intWeek, 1);
+
+    for (std::size_t i = 0; i < arrNewWeek.size(); ++i)
+        if (arrNewWeek[i].week == intWeek) {
+            intActiveWeek = static_cast<int>(i);
+            break;
+        }
+    if (intActiveWeek >= 0 && intActiveWeek < static_cast<int>(arrNewWeek.size())) {
+        const WeeklyEvents& entry = arrNewWeek[static_cast<std::size_t>(intActiveWeek)];
+        std::vector<PowerController*> powers;
+        for (const auto& p : entry.powers)
+            if (PowerController* power = p.Get()) powers.push_back(power);
+        if (entry.isRandomly) {
+            if (!powers.empty()) AddEvent(powers[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(powers.size())))]);
+        } else {
+            for (PowerController* power : powers) AddEvent(power);
+        }
+    }
+
+    PopUpManager* popUps = PopUpManager::instance.Get();
+    RentInfoController* rent = popUps ? popUps->rent.Get() : nullptr;
+    if (_isContinue) {
+        if (rent) rent->ShowSuccess();
+        intRent = RaisedRent(intRent, intWeek);
+        StartRoutine(IEStartDayAnimation(true));
+    } else {
+        WithData([](DataManager& d) { d.GameFinished(false); });
+        if (rent) rent->ShowFailed();
+    }
+}
 
 }  // namespace game

@@ -29,7 +29,8 @@ protected:
         bag = h.engine.CreateObject("Bag")->AddComponent<InventoryController>();
         bag->OnAddEvent().AddListener([this](InventoryItem*, int a) { journal.push_back("+" + std::to_string(a)); });
         bag->OnRemoveEvent().AddListener([this](InventoryItem*, int a) { journal.push_back("-" + std::to_string(a)); });
-        LevelManager::links.bag = [this] { return bag; };
+        // Weak, like the scene's own link: a scene load destroys the bag while a new run manager may still ask.
+        LevelManager::links.bag = [held = engine::Handle<InventoryController>(bag)] { return held.Get(); };
         manager = h.engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
         manager->itemCoin = &coin;
     }
@@ -269,7 +270,8 @@ TEST_F(LevelManagerSceneTest, LeavingForTheTitleShowsAnInterstitialAfterTheLoadR
     EXPECT_TRUE(loadWasRequested);
     h.Step();
     EXPECT_EQ(h.engine.ActiveSceneIndex(), 0);
-    EXPECT_TRUE(h.log.Problems().empty());
+    // The run manager made after the load sets up its run (Start) in a scene whose bag went with the load.
+    EXPECT_EQ(h.log.Problems(), std::vector<std::string>{std::string(game::run_texts::kNoBag)});
 }
 
 TEST_F(LevelManagerSceneTest, PremiumCashGoesThroughTheProgramManager) {

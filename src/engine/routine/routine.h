@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -93,7 +94,19 @@ struct Wait {
 [[nodiscard]] Wait EndOfFrame();
 /// Game (scaled) seconds.
 [[nodiscard]] Wait Seconds(float seconds);
-[[nodiscard]] Wait Until(std::function<bool()> condition);
-[[nodiscard]] Wait While(std::function<bool()> condition);
+// g++ 12 destroys a temporary closure inside a `co_await` expression twice, so a condition whose captures have
+// destructors (shared pointers, strings, functions) must be a named variable; the check makes that a compile error.
+template <class F>
+[[nodiscard]] Wait Until(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "name a condition whose captures have destructors before awaiting it");
+    return Wait{WaitKind::Until, 0, std::function<bool()>(std::forward<F>(condition))};
+}
+template <class F>
+[[nodiscard]] Wait While(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "name a condition whose captures have destructors before awaiting it");
+    return Wait{WaitKind::While, 0, std::function<bool()>(std::forward<F>(condition))};
+}
 
 }  // namespace engine

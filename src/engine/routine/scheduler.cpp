@@ -44,8 +44,6 @@ void RoutineRef::await_suspend(Routine::Handle h) const {
 Wait NextFrame() { return Wait{WaitKind::NextFrame, 0, {}}; }
 Wait EndOfFrame() { return Wait{WaitKind::EndOfFrame, 0, {}}; }
 Wait Seconds(float s) { return Wait{WaitKind::Seconds, s, {}}; }
-Wait Until(std::function<bool()> c) { return Wait{WaitKind::Until, 0, std::move(c)}; }
-Wait While(std::function<bool()> c) { return Wait{WaitKind::While, 0, std::move(c)}; }
 
 bool Wait::await_ready() const {
     if (kind == WaitKind::Until) return !condition || condition();

@@ -1,6 +1,10 @@
 // The tile's data half: first-frame set-up, the daily growth step, forage spawning, weather events and its look.
 #include "game/farming/tiles_controller.h"
 
+#include "game/save_data.h"
+#include "game/save_texts.h"
+#include "game/item/inventory_manager.h"
+
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -35,7 +39,7 @@ void TilesController::Start() { StartRoutine(IEStart()); }
 
 engine::Routine TilesController::IEStart() {
     co_await engine::EndOfFrame();
-    Initialize();
+    if (!restored_) Initialize();
 }
 
 void TilesController::Update() {
@@ -282,6 +286,30 @@ void TilesController::UpdateVisual() {
         if (crop) crop->sprite.clear();
         if (auto* tag = objTag.Get()) tag->SetActive(false);
     }
+}
+
+void TilesController::LoadData(const save::TileData& _data) {
+    restored_ = true;
+    isPopShowing = false;
+    if (auto* g = RandomGrass(arrSprGrass)) sprGrass_ = *g;
+    HideForage();
+    if (!_data.seedName.empty()) {
+        auto* manager = InventoryManager::instance.Get();
+        auto* item = manager ? manager->GetItemByName(_data.seedName) : nullptr;
+        seed_ = dynamic_cast<SeedItemController*>(item);
+        if (!seed_) engine::Log::Warning(save_texts::NotASeed(_data.seedName), this);
+        intWitherDays_ = 0;
+    } else if (!_data.forageName.empty()) {
+        SpawnForage(_data.forageName);
+    }
+    intGrowDays_ = _data.totalGrowth;
+    if (_data.groundType >= 0 && _data.groundType <= 2) {
+        state_ = static_cast<STATE>(_data.groundType);
+    } else {
+        engine::Log::Warning(save_texts::BadGround(_data.groundType), this);
+        state_ = STATE::GRASS;
+    }
+    UpdateVisual();
 }
 
 }  // namespace game

@@ -13,6 +13,9 @@
 #include "game/item/item_kinds.h"
 
 namespace game {
+namespace save {
+struct TileData;
+}
 
 class PoolerContainer;
 class AudioSFXPlayerController;
@@ -82,6 +85,8 @@ public:
     void DestroyCrops();
     void Meteor();
     void ResetScale();
+    /// Restores the tile from its saved record; the tile then skips its own first-frame set-up.
+    void LoadData(const save::TileData& _data);
     /// Sets the ground directly, as the restore and scene presets do.
     void SetState(STATE _state) { state_ = _state; }
     void SetGrowDays(int _days) { intGrowDays_ = _days; }
@@ -132,6 +137,7 @@ private:
     std::string sprGrass_;
     long long lastTriggerFrame_ = -1;  ///< one touch is one action, however many handlers fire in its frame
     bool warnedIcons_ = false;
+    bool restored_ = false;  ///< restored before its first-frame set-up, which must not roll forage over it
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Routines: when they start, wait, resume and stop.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/texts.h"
 #include "support/harness.h"
 
@@ -158,6 +160,31 @@ TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutinesAtOnce) {
     journal.clear();
     h.Step(2);
     EXPECT_TRUE(journal.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Conditions and nested routines that own heap state: the shapes that must survive the compiler's coroutine lowering.
+TEST_F(RoutineTest, NamedConditionsAndNestedRoutinesKeepWhatTheyOwn) {
+    bool go = false;
+    auto child = [&](std::string word, std::shared_ptr<int> n) -> Routine {
+        co_await NextFrame();
+        journal.push_back(word + std::to_string(*n));
+    };
+    auto parent = [&]() -> Routine {
+        auto owned = std::make_shared<int>(7);
+        auto ready = [owned, &go] { return go && *owned == 7; };
+        co_await Until(ready);
+        co_await child(std::string("child "), owned);
+        journal.push_back("parent " + std::to_string(owned.use_count()));
+    };
+    host->StartRoutine(parent());
+    h.Step();
+    go = true;
+    h.Step(3);
+    EXPECT_EQ(journal, (Journal{"child 7", "parent 2"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A farm scene on the headless harness, past its first frame (tiles set up, hand selected), with no random forage.
 #pragma once
+#include "game/support/run_start.h"
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct Farm {
             cameraCalls.push_back(on);
             if (real) real(c, on);
         };
-        h.Step();
+        testing_support::FinishRunStart(h, *scene.level);
         engine::Random::ClearScript();
     }
     ~Farm() {

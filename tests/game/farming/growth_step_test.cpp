@@ -109,6 +109,7 @@ TEST(GrowthStep, RainWatersEveryTilledTileAndLeavesGrass) {
     auto& tilled = f.Tile(1);
     auto& dead = f.Tile(2);
     tilled.SetState(STATE::GROUND);
+    tilled.SetGrowDays(0);  // freshly tilled, as a hoe leaves it
     dead.SetState(STATE::GROUND);
     dead.SpawnForage(dead.forageDead.Get());
     for (auto& l : f.scene.lands) l->NextDay();

@@ -51,13 +51,20 @@ TEST_F(EffectOperationsTest, EachOperationChangesItsOwnFieldByAddingOrSetting) {
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.op);
-        LevelManager fresh;  // every other field must stay as a new manager has it
+        // Every other field must stay as it was before the operation.
+        struct {
+            float fltForageSpawnChance, fltPlantDestroyedChance;
+            int intHarvestBonusGet, intRent, intMaxEnergy;
+        } before{level->fltForageSpawnChance, level->fltPlantDestroyedChance, level->intHarvestBonusGet,
+                 level->intRent, level->intMaxEnergy};
+        const float fltBefore = c.fltField ? level->*c.fltField : 0;
+        const int intBefore = c.intField ? level->*c.intField : 0;
         if (c.fltField) {
             level->*c.fltField = 5;
             Call(c.op, 7.5f);
             Call(c.op, 7.5f);
             EXPECT_FLOAT_EQ(level->*c.fltField, c.adds ? 20.0f : 7.5f);
-            level->*c.fltField = fresh.*c.fltField;
+            level->*c.fltField = fltBefore;
         } else if (c.intField) {
             level->*c.intField = 5;
             Call(c.op, 3);
@@ -71,7 +78,7 @@ TEST_F(EffectOperationsTest, EachOperationChangesItsOwnFieldByAddingOrSetting) {
                 Call(c.op, -5);
                 EXPECT_EQ(level->*c.intField, INT_MIN);
             }
-            level->*c.intField = fresh.*c.intField;
+            level->*c.intField = intBefore;
         } else {
             Call(c.op, true);
             Call(c.op, true);
@@ -80,11 +87,11 @@ TEST_F(EffectOperationsTest, EachOperationChangesItsOwnFieldByAddingOrSetting) {
             EXPECT_FALSE(level->*c.boolField);
         }
         // Nothing else moved.
-        EXPECT_EQ(level->fltForageSpawnChance, fresh.fltForageSpawnChance);
-        EXPECT_EQ(level->fltPlantDestroyedChance, fresh.fltPlantDestroyedChance);
-        EXPECT_EQ(level->intHarvestBonusGet, fresh.intHarvestBonusGet);
-        EXPECT_EQ(level->intRent, fresh.intRent);
-        EXPECT_EQ(level->intMaxEnergy, fresh.intMaxEnergy);
+        EXPECT_EQ(level->fltForageSpawnChance, before.fltForageSpawnChance);
+        EXPECT_EQ(level->fltPlantDestroyedChance, before.fltPlantDestroyedChance);
+        EXPECT_EQ(level->intHarvestBonusGet, before.intHarvestBonusGet);
+        EXPECT_EQ(level->intRent, before.intRent);
+        EXPECT_EQ(level->intMaxEnergy, before.intMaxEnergy);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/event/authored.h"
 #include "game/level_manager.h"
 #include "kaddo/inventory_controller.h"
+#include "game/support/run_start.h"
 #include "support/harness.h"
 
 namespace power_testing {
@@ -27,6 +28,7 @@ public:
         level = h.engine.CreateObject("LevelManager")->AddComponent<game::LevelManager>();
         level->itemCoin = &coin;
         game::LevelManager::RegisterBindings(registry);
+        testing_support::FinishRunStart(h, *level);
     }
     ~FarmFixture() {
         game::LevelManager::links = {};
