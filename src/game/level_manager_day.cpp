@@ -175,13 +175,16 @@ int LevelManager::RaisedRent(int _intRent, int _intNewWeek) {
 }
 
 int LevelManager::ActiveWeekFor(int _intWeek) const {
+    // The entry an unbroken run matched last: the first entry of the latest scheduled week from 2 up to this one.
+    // One pass over the schedule, so a restored week in the millions costs no more than week 3.
     int active = -1;
-    for (int w = 2; w <= _intWeek; ++w) {
-        for (std::size_t i = 0; i < arrNewWeek.size(); ++i)
-            if (arrNewWeek[i].week == w) {
-                active = static_cast<int>(i);
-                break;
-            }
+    int activeWeek = 1;
+    for (std::size_t i = 0; i < arrNewWeek.size(); ++i) {
+        const int w = arrNewWeek[i].week;
+        if (w >= 2 && w <= _intWeek && w > activeWeek) {
+            active = static_cast<int>(i);
+            activeWeek = w;
+        }
     }
     return active;
 }
