@@ -154,7 +154,8 @@ void DataManager::SendSummary(DayCounter& counter, std::string_view word, std::s
             .Add(std::string(at::kItemName), name)
             .Add(std::string(valueParameter), value);
         const std::string id = prefix + std::string(at::kNameSeparator) + name;
-        Send(event, [&](ProgressionAnalytics& p) { p.AddDesignEvent(id, static_cast<float>(value)); });
+        const auto amount = value;  // a structured binding cannot be captured by every compiler we build with
+        Send(event, [&](ProgressionAnalytics& p) { p.AddDesignEvent(id, static_cast<float>(amount)); });
     }
     counter.Clear();
 }
