@@ -41,11 +41,19 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
 }
 
 SceneObject* Engine::Instantiate(const Prefab& prefab, SceneObject* parent) {
-    BeginConstruction();
+    // A copy wakes before the caller goes on, even inside a scene build whose own objects still wait.
+    const std::size_t mark = pendingAwake_.size();
+    ++construction_;
     SceneObject* root = CreateObject(prefab.name + "(Clone)", parent);
     Handle<SceneObject> keep(root);
     if (prefab.build) Guarded("template copy", root, [&] { prefab.build(*root); });
-    EndConstruction();
+    std::vector<Handle<Component>> mine(pendingAwake_.begin() + static_cast<std::ptrdiff_t>(mark), pendingAwake_.end());
+    pendingAwake_.resize(mark);
+    --construction_;
+    for (auto& h : mine) {
+        Component* c = h.Get();
+        if (c && c->object_->ActiveInHierarchy()) AwakeAndEnable(*c);
+    }
     return keep.Get();
 }
 

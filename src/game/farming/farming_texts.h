@@ -5,7 +5,6 @@
 namespace game::farming_texts {
 
 inline constexpr std::string_view NoBagButton = "The harvest effect has no bag button to fly to";
-inline constexpr std::string_view NoEffectTemplate = "The harvest effect pool has no template";
 inline constexpr std::string_view NoForage = "SpawnForage was given no forage";
 inline constexpr std::string_view NoManagers = "A tile action found no bag manager or level manager";
 inline constexpr std::string_view NotATool = "The selected item is not a tool: ";
@@ -15,8 +14,5 @@ inline constexpr std::string_view DaysSuffix = "d";
 inline constexpr std::string_view Tree = "Tree";
 inline constexpr std::string_view Mushroom = "Mushroom";
 inline constexpr std::string_view Stone = "Stone";
-inline constexpr std::string_view SfxMeteor = "Meteor";
-inline constexpr std::string_view SfxLandSlide = "LandSlide";
-inline constexpr std::string_view SfxThunderStrike = "ThunderStrike";
 
 }  // namespace game::farming_texts

@@ -1,11 +1,13 @@
-// The effect's scatter and flight, and its pool.
+// The effect's scatter and flight.
 #include "game/farming/harvest_effect_controller.h"
+
+#include <algorithm>
 
 #include "engine/log.h"
 #include "engine/random.h"
 #include "game/farming/farming_texts.h"
 #include "game/farming/seams.h"
-#include "game/farming/tile_visuals.h"
+#include "game/module/audio_sfx_player_controller.h"
 
 namespace game {
 
@@ -19,8 +21,10 @@ void HarvestEffectController::Initialize(const std::string& _spr) {
     auto& self = GetObject();
     if (!captured_) {
         captured_ = true;
-        sprRenderer = GetComponent<WorldSprite>();
-        transParent = self.Parent();
+        if (arrDTween.empty())
+            for (auto* a : self.GetComponents<engine::TweenAnimation>()) arrDTween.emplace_back(a);
+        if (!sprRenderer) sprRenderer = GetComponent<engine::SpriteRenderer>();
+        if (!transParent) transParent = self.Parent();
     }
     self.SetActive(true);
     if (auto* parent = transParent.Get()) self.SetParent(parent, false);
@@ -28,6 +32,8 @@ void HarvestEffectController::Initialize(const std::string& _spr) {
     engine::Vec2 p = engine::Random::InsideUnitCircle() * fltSpawnRadius;
     self.localPosition = {p.x, p.y, 0};
     if (auto* r = sprRenderer.Get()) r->sprite = _spr;
+    for (auto& h : arrDTween)
+        if (auto* a = h.Get()) a->DORestart();
     StartRoutine(IEMoveToBag());
 }
 
@@ -37,38 +43,25 @@ engine::Routine HarvestEffectController::IEMoveToBag() {
     co_await engine::Seconds(0.5f + engine::Random::Range(0.0f, 0.1f));
     float t = 0;
     engine::Vec2 start = self.Position().XY();
-    auto target = FarmSeams::bagWorldPoint ? FarmSeams::bagWorldPoint() : std::nullopt;
-    if (!target) {
+    auto screen = FarmSeams::bagScreenPoint ? FarmSeams::bagScreenPoint() : std::nullopt;
+    engine::Camera* cam = engine::Camera::Main();
+    if (!screen || !cam) {
         engine::Log::Warning(std::string(farming_texts::NoBagButton));
         self.SetActive(false);
         co_return;
     }
-    engine::Vec2 end = *target;
+    engine::Vec2 end = cam->ScreenToWorldPoint({screen->x, screen->y, 0}).XY();
     while (t < 1) {
-        float k = t < 0 ? 0 : (t > 1 ? 1 : t);
+        float k = std::clamp(t, 0.0f, 1.0f);
         engine::Vec2 p = start + (end - start) * k;
         self.SetPosition({p.x, p.y, 0});
-        float s = animCurveScale ? animCurveScale(t) : 0.0f;
+        float s = animCurveScale.Evaluate(t);
         self.localScale = {s, s, s};
         co_await engine::NextFrame();
         t += engine::Engine::Current().Time().deltaTime * 2;
     }
-    if (FarmSeams::playSfx) FarmSeams::playSfx(audioSFX);
+    if (auto* sfx = audioSFX.Get()) sfx->PlaySFX();
     self.SetActive(false);
-}
-
-HarvestEffectController* HarvestEffectPool::Pop() {
-    std::erase_if(copies_, [](const auto& h) { return !h; });
-    for (auto& h : copies_)
-        if (!h->GetObject().ActiveSelf()) return h.Get();
-    if (!prefab) {
-        engine::Log::Error(std::string(farming_texts::NoEffectTemplate));
-        return nullptr;
-    }
-    auto* copy = GetObject().GetEngine().Instantiate(*prefab, &GetObject());
-    auto* effect = copy ? copy->GetComponent<HarvestEffectController>() : nullptr;
-    if (effect) copies_.emplace_back(effect);
-    return effect;
 }
 
 }  // namespace game

@@ -1,16 +1,17 @@
 // The harvest effect: a pooled world sprite that scatters on the tile, then flies to the bag button.
 #pragma once
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/curve/animation_curve.h"
+#include "engine/tween/tween_animation.h"
+#include "engine/world/world.h"
 
 namespace game {
 
-class WorldSprite;
+class AudioSFXPlayerController;
 
-/// Owns one effect's flight; deactivating it at the end returns it to its pool.
+/// Owns one effect's flight; it lives in a PoolerContainer, and deactivating it at the end returns it there.
 class HarvestEffectController : public engine::Component {
 public:
     HarvestEffectController() = default;
@@ -18,8 +19,9 @@ public:
     HarvestEffectController& operator=(const HarvestEffectController&) = delete;
 
     float fltSpawnRadius = 1;
-    std::function<float(float)> animCurveScale = [](float) { return 0.0f; };  ///< scale over the flight (0..1)
-    std::string audioSFX = "Harvest";  ///< sound played on arrival
+    /// Scale over the flight (0..1); the authored curve replaces this flat 0.
+    engine::AnimationCurve animCurveScale = engine::AnimationCurve::Constant(0, 1, 0);
+    engine::Handle<AudioSFXPlayerController> audioSFX;  ///< played on arrival
 
     void Initialize(const std::string& _spr);
     [[nodiscard]] const std::string& Sprite() const;
@@ -28,20 +30,10 @@ protected:
     engine::Routine IEMoveToBag();
 
 private:
+    std::vector<engine::Handle<engine::TweenAnimation>> arrDTween;
     engine::Handle<engine::SceneObject> transParent;
-    engine::Handle<WorldSprite> sprRenderer;
+    engine::Handle<engine::SpriteRenderer> sprRenderer;
     bool captured_ = false;
-};
-
-/// Owns a tile's idle and flying effects: hands out an idle copy, or a new copy of the template when none is idle.
-class HarvestEffectPool : public engine::Component {
-public:
-    const engine::Prefab* prefab = nullptr;
-    [[nodiscard]] HarvestEffectController* Pop();
-    [[nodiscard]] std::size_t CopyCount() const { return copies_.size(); }
-
-private:
-    std::vector<engine::Handle<HarvestEffectController>> copies_;
 };
 
 }  // namespace game

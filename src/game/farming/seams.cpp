@@ -7,16 +7,14 @@ std::function<void(const std::string&)> FarmSeams::itemUse;
 std::function<void()> FarmSeams::refreshInventoryTools;
 std::function<bool()> FarmSeams::isPanelShown;
 std::function<bool()> FarmSeams::isPopUpShown;
-std::function<std::optional<engine::Vec2>()> FarmSeams::bagWorldPoint;
-std::function<void(const std::string&)> FarmSeams::playSfx;
+std::function<std::optional<engine::Vec2>()> FarmSeams::bagScreenPoint;
 
 void FarmSeams::Reset() {
     itemUse = nullptr;
     refreshInventoryTools = nullptr;
     isPanelShown = nullptr;
     isPopUpShown = nullptr;
-    bagWorldPoint = nullptr;
-    playSfx = nullptr;
+    bagScreenPoint = nullptr;
 }
 
 }  // namespace game

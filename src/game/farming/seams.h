@@ -1,4 +1,4 @@
-// Calls into pieces not built yet (analytics, the tool bars, screen tests, the bag button, named sounds).
+// Calls into pieces not built yet (analytics, the tool bars, screen tests, the bag button).
 #pragma once
 #include <functional>
 #include <optional>
@@ -15,8 +15,8 @@ struct FarmSeams {
     static std::function<void()> refreshInventoryTools;      ///< redraws the tool and seed bars
     static std::function<bool()> isPanelShown;               ///< a full-screen panel or the quest screen shows
     static std::function<bool()> isPopUpShown;               ///< a blocking pop-up shows
-    static std::function<std::optional<engine::Vec2>()> bagWorldPoint;  ///< world point under the bag button
-    static std::function<void(const std::string&)> playSfx;             ///< one named sound
+    /// Screen point (pixels, origin bottom-left) at the centre of the bag button.
+    static std::function<std::optional<engine::Vec2>()> bagScreenPoint;
     /// Puts every seam back to doing nothing.
     static void Reset();
 };

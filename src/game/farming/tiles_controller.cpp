@@ -13,9 +13,9 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "game/farming/farming_texts.h"
-#include "game/farming/seams.h"
 #include "game/item/item_texts.h"
 #include "game/level_manager.h"
+#include "game/module/audio_sfx_player_controller.h"
 
 namespace game {
 
@@ -60,7 +60,7 @@ void TilesController::NextDay() {
 
     if (seed_) {
         if (engine::Random::Chance(level->fltPlantDestroyedChance)) {
-            tweenOnCrops.Restart();
+            if (auto* a = tweenOnCrops.Get()) a->DORestart();
         } else if (state_ == STATE::WATERED) {
             intWitherDays_ = 0;
             intGrowDays_ = SaturatedIncrement(intGrowDays_, 1);
@@ -224,7 +224,7 @@ void TilesController::DestroyCrops() {
 }
 
 void TilesController::Meteor() {
-    if (FarmSeams::playSfx) FarmSeams::playSfx(std::string(farming_texts::SfxMeteor));
+    if (auto* sfx = sfxMeteor.Get()) sfx->PlaySFX();
     SpawnForage(std::string(farming_texts::Stone));
 }
 
@@ -241,13 +241,13 @@ void TilesController::ClearTile(STATE ground) {
 
 engine::Routine TilesController::IELandSlide() {
     co_await engine::Seconds(engine::Random::Range(0.0f, 0.5f));
-    if (FarmSeams::playSfx) FarmSeams::playSfx(std::string(farming_texts::SfxLandSlide));
+    if (auto* sfx = sfxLandSlide.Get()) sfx->PlaySFX();
     ClearTile(STATE::GROUND);
 }
 
 engine::Routine TilesController::IEThunderstrike() {
     co_await engine::Seconds(engine::Random::Range(0.0f, 0.5f));
-    if (FarmSeams::playSfx) FarmSeams::playSfx(std::string(farming_texts::SfxThunderStrike));
+    if (auto* sfx = sfxThunderStrike.Get()) sfx->PlaySFX();
     ClearTile(STATE::WATERED);
 }
 

@@ -7,7 +7,9 @@
 #include "engine/core/engine.h"
 #include "engine/event/event.h"
 #include "game/farming/forage_controller.h"
-#include "game/farming/tile_visuals.h"
+#include "engine/tween/tween_animation.h"
+#include "engine/world/world.h"
+#include "game/farming/world_text.h"
 #include "game/item/item_kinds.h"
 
 namespace game {
@@ -15,11 +17,13 @@ namespace save {
 struct TileData;
 }
 
-class HarvestEffectPool;
+class PoolerContainer;
+class AudioSFXPlayerController;
 
 /// Owns one tile's ground state, its single crop or shown forage with their day counts, its info pop-up and its
-/// touch timer. The forage objects are its hidden children, shown and hidden, never made at run time.
-class TilesController : public engine::Component {
+/// touch timer. The forage objects are its hidden children, shown and hidden, never made at run time. The pointer
+/// reaches it through a box collider on its object.
+class TilesController : public engine::Component, public engine::WorldPointerHandler {
 public:
     enum class STATE : std::int32_t { GRASS = 0, GROUND = 1, WATERED = 2 };
 
@@ -28,14 +32,14 @@ public:
     TilesController& operator=(const TilesController&) = delete;
 
     // ---- authored ----
-    engine::Handle<WorldSprite> renderer;
-    engine::Handle<WorldSprite> rendererCrop;
-    engine::Handle<WorldSprite> rendererIconTag;
+    engine::Handle<engine::SpriteRenderer> renderer;
+    engine::Handle<engine::SpriteRenderer> rendererCrop;
+    engine::Handle<engine::SpriteRenderer> rendererIconTag;
     std::vector<std::string> arrSprGrass;
     std::string sprGround = "Ground";
     std::string sprWatered = "Watered";
     engine::Handle<engine::SceneObject> objTag;
-    engine::Handle<HarvestEffectPool> poolHarvestVFX;
+    engine::Handle<PoolerContainer> poolHarvestVFX;  ///< copies carry a HarvestEffectController
     int intWaterNeed = 1;  ///< waterings still needed today
     int intGrassGrowth = 2;
     float fltDelayTouch = 0.1f;
@@ -46,14 +50,15 @@ public:
     engine::Handle<ForageController> forageClay;
     engine::Handle<ForageController> forageDead;
     engine::Event<> onSeeding, onHoeing, onHarvesting, onWatering;
-    TileAnimation tweenOnCrops;
-    TileAnimation tweenOnInteract;
+    engine::Handle<engine::TweenAnimation> tweenOnCrops;
+    engine::Handle<engine::TweenAnimation> tweenOnInteract;
     engine::Handle<engine::SceneObject> transPop;
-    TileAnimation dtPopShow, dtPopHide;
-    std::vector<engine::Handle<WorldSprite>> arrImageIcon;  ///< each icon's parent object is its frame
+    engine::Handle<engine::TweenAnimation> dtPopShow, dtPopHide;
+    std::vector<engine::Handle<engine::SpriteRenderer>> arrImageIcon;  ///< each icon's parent object is its frame
     engine::Handle<engine::SceneObject> objEnergyInfo, objBagInfo, objDaysLeft;
-    engine::Handle<TileText> txtDaysLeft;
+    engine::Handle<WorldText> txtDaysLeft;
     std::string sprHoe = "IconHoe", sprWater = "IconWater", sprSycthe = "IconScythe", sprSeed = "IconSeed";
+    engine::Handle<AudioSFXPlayerController> sfxMeteor, sfxLandSlide, sfxThunderStrike;
 
     // ---- run-time state ----
     [[nodiscard]] SeedItemController* seed() const { return seed_; }
@@ -89,13 +94,6 @@ public:
     /// The growth stage shown for `days` of `growth` with `count` pictures, rounded half to even.
     [[nodiscard]] static int CropStage(int days, int growth, int count);
 
-    // ---- pointer input (the world pointer relay calls these) ----
-    void OnPointerDown();
-    void OnPointerEnter();
-    void OnPointerOver();
-    void OnPointerExit();
-    void OnPointerUp();
-
     // ---- info pop-up ----
     void ShowTileInfo();
     void ClosePopUp();
@@ -110,8 +108,14 @@ protected:
     void ShowPopNeedEnergy();
     void ShowPopNeedBag();
     void ShowPopInfo();
+    // ---- pointer input, from the world's dispatch ----
+    void OnMouseDown() override;
+    void OnMouseEnter() override;
 
 private:
+    void OnMouseOver() override;
+    void OnMouseExit() override;
+    void OnMouseUp() override;
     engine::Routine IEStart();
     void Trigger();
     void ShowForage(ForageController* f);

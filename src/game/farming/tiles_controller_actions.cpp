@@ -13,6 +13,7 @@
 #include "game/item/inventory_manager.h"
 #include "game/item/item_texts.h"
 #include "game/level_manager.h"
+#include "game/module/pooler_container.h"
 
 namespace game {
 
@@ -22,6 +23,10 @@ using Torvane::Kaddo::InventoryItem;
 
 void CountUse(const InventoryItem& item) {
     if (FarmSeams::itemUse) FarmSeams::itemUse(item.ItemName());
+}
+
+void Replay(const engine::Handle<engine::TweenAnimation>& animation) {
+    if (auto* a = animation.Get()) a->DORestart();
 }
 
 int SaturatedSum(int a, int b) {
@@ -41,28 +46,28 @@ void TilesController::Trigger() {
     StartRoutine(IEInteract());
 }
 
-void TilesController::OnPointerDown() {
+void TilesController::OnMouseDown() {
     auto* level = LevelManager::instance.Get();
     if (level && level->isInteractable) Trigger();
 }
 
-void TilesController::OnPointerEnter() {
+void TilesController::OnMouseEnter() {
     auto* level = LevelManager::instance.Get();
     if (engine::Input::GetMouseButton(0) && level && level->isInteractable) Trigger();
 }
 
-void TilesController::OnPointerOver() {
+void TilesController::OnMouseOver() {
     auto* level = LevelManager::instance.Get();
     if (engine::Input::GetMouseButton(0) && level && level->isInteractable && fltTimerTouch <= 0) Trigger();
 }
 
-void TilesController::OnPointerExit() {
+void TilesController::OnMouseExit() {
     if (!isPopShowing) return;
-    dtPopShow.Pause();
+    if (auto* a = dtPopShow.Get()) a->DOPause();
     ClosePopUp();
 }
 
-void TilesController::OnPointerUp() { OnPointerExit(); }
+void TilesController::OnMouseUp() { OnMouseExit(); }
 
 // ---- the action ----
 
@@ -148,7 +153,7 @@ void TilesController::ActForage(LevelManager& level, InventoryItem* item) {
         forage_.Reset();
     }
     level.AddEnergy(-tool->intEnergyUsage);
-    tweenOnInteract.Restart();
+    Replay(tweenOnInteract);
     CountUse(*tool);
 }
 
@@ -177,7 +182,7 @@ void TilesController::ActPlant(LevelManager& level, InventoryManager& manager, I
     manager.RemoveTool(true);
     onSeeding.Invoke();
     if (FarmSeams::refreshInventoryTools) FarmSeams::refreshInventoryTools();
-    tweenOnInteract.Restart();
+    Replay(tweenOnInteract);
 }
 
 void TilesController::ActTill(LevelManager& level, ToolItemController& tool) {
@@ -194,7 +199,7 @@ void TilesController::ActTill(LevelManager& level, ToolItemController& tool) {
     CountUse(tool);
     level.AddEnergy(-tool.intEnergyUsage);
     onHoeing.Invoke();
-    tweenOnInteract.Restart();
+    Replay(tweenOnInteract);
     if (level.isRainy) state_ = STATE::WATERED;
     SpawnForage();
     int n = engine::Random::Range(intMinHarvestGrass, intMaxHarvestGrass);
@@ -220,7 +225,7 @@ void TilesController::ActWater(LevelManager& level, ToolItemController& tool) {
     CountUse(tool);
     level.AddEnergy(-tool.intEnergyUsage);
     onWatering.Invoke();
-    tweenOnInteract.Restart();
+    Replay(tweenOnInteract);
 }
 
 void TilesController::ActHarvest(LevelManager& level, InventoryManager& manager, ToolItemController& tool) {
@@ -264,13 +269,13 @@ void TilesController::ActHarvest(LevelManager& level, InventoryManager& manager,
     CountUse(tool);
     level.AddEnergy(-tool.intEnergyUsage);
     onHarvesting.Invoke();
-    tweenOnInteract.Restart();
+    Replay(tweenOnInteract);
 }
 
 void TilesController::SpawnEffect(const std::string& sprite) {
     auto* pool = poolHarvestVFX.Get();
     if (!pool) return;
-    if (auto* effect = pool->Pop()) effect->Initialize(sprite);
+    if (auto* effect = pool->Pop<HarvestEffectController>(false)) effect->Initialize(sprite);
 }
 
 // ---- pop-up ----
@@ -333,8 +338,10 @@ void TilesController::ShowPopNeedBag() {
 
 void TilesController::ShowPopInfo() {
     if (isPopShowing) return;
-    dtPopShow.Restart();
-    if (auto* p = transPop.Get()) p->localScale = {1, 1, 1};  // what the show animation ends on
+    if (auto* a = dtPopShow.Get())
+        a->DORestart();
+    else if (auto* p = transPop.Get())
+        p->localScale = {1, 1, 1};  // what a show animation would end on
     isPopShowing = true;
 }
 

@@ -1,74 +1,159 @@
 // Builds the small farm scene from the authored items and forage templates.
 #include "game/scenes/farm_test_scene.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/audio/audio_source.h"
+#include "engine/tween/tween_animation.h"
+#include "engine/world/world.h"
+
 #include "game/farming/harvest_effect_controller.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/seams.h"
-#include "game/farming/tile_pointer_relay.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_catalog.h"
 #include "game/level_manager.h"
+#include "game/module/audio_sfx_player_controller.h"
+#include "game/module/pooler_container.h"
 
 namespace game {
 
 namespace {
 
+// Draw layers: the ground under everything the tile holds, the pop-up and the effects above all tiles.
+constexpr int kOrderGround = 0;
+constexpr int kOrderHeld = 2;  ///< crop and forage
+constexpr int kOrderTag = 3;
+constexpr int kOrderPopUp = 10;
+constexpr int kOrderEffect = 20;
+constexpr float kPixelsPerUnit = 64;
+constexpr int kEffectsPerTile = 3;
+
+engine::SpriteRenderer* AddSprite(engine::SceneObject& o, const std::string& sprite, int order, engine::Vec2 size = {1, 1}) {
+    auto* r = o.AddComponent<engine::SpriteRenderer>();
+    r->sprite = sprite;
+    r->sortingOrder = order;
+    r->size = size;
+    return r;
+}
+
+void AddSfx(engine::Engine& engine, engine::SceneObject& under, const std::string& name,
+            engine::Handle<AudioSFXPlayerController>& into) {
+    auto* o = engine.CreateObject(name, &under);
+    o->AddComponent<engine::AudioSource>();
+    auto* sfx = o->AddComponent<AudioSFXPlayerController>();
+    sfx->arrClips = {name};
+    sfx->fltMinPitch = 0.9f;
+    sfx->fltMaxPitch = 1.1f;
+    into = sfx;
+}
+
 const engine::Prefab& EffectPrefab() {
     static const engine::Prefab prefab{"HarvestEffect", [](engine::SceneObject& root) {
-                                           root.AddComponent<WorldSprite>();
+                                           AddSprite(root, std::string(), kOrderEffect, {0.5f, 0.5f});
                                            auto* fx = root.AddComponent<HarvestEffectController>();
                                            fx->fltSpawnRadius = 0.3f;
-                                           fx->animCurveScale = [](float t) { return 1.0f - 0.5f * t; };
+                                           // Pops up, holds while it flies, shrinks into the bag.
+                                           fx->animCurveScale = engine::AnimationCurve::Polyline(
+                                               {{0, 1.2f}, {0.7f, 1}, {1, 0.4f}});
+                                           auto& engine = root.GetEngine();
+                                           AddSfx(engine, root, "Harvest", fx->audioSFX);
                                        }};
     return prefab;
+}
+
+engine::TweenAnimation* AddTween(engine::SceneObject& on, engine::SceneObject& target, engine::TweenKind kind,
+                                 float duration) {
+    auto* a = on.AddComponent<engine::TweenAnimation>();
+    a->kind = kind;
+    a->target = &target;
+    a->duration = duration;
+    return a;
 }
 
 TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, const std::string& name, engine::Vec3 pos) {
     const auto& catalog = ItemCatalog::Game();
     auto* o = engine.CreateObject(name, land);
     o->localPosition = pos;
-    auto* ground = o->AddComponent<WorldSprite>();
+    auto* ground = AddSprite(*o, std::string(), kOrderGround);
+    o->AddComponent<engine::BoxCollider2D>();
     auto* tile = o->AddComponent<TilesController>();
     tile->renderer = ground;
     tile->arrSprGrass = {"Grass0", "Grass1", "Grass2"};
     tile->itemGrass = catalog.As<EconomicItemController>("Grass");
 
     auto* crop = engine.CreateObject("Crop", o);
-    tile->rendererCrop = crop->AddComponent<WorldSprite>();
+    tile->rendererCrop = AddSprite(*crop, std::string(), kOrderHeld, {0.8f, 0.8f});
     auto* tag = engine.CreateObject("Tag", o);
+    tag->localPosition = {0.32f, 0.32f, 0};
     tag->SetActive(false);
     tile->objTag = tag;
-    tile->rendererIconTag = engine.CreateObject("TagIcon", tag)->AddComponent<WorldSprite>();
+    AddSprite(*tag, "CropTag", kOrderTag, {0.36f, 0.36f});
+    auto* tagIcon = engine.CreateObject("TagIcon", tag);
+    tile->rendererIconTag = AddSprite(*tagIcon, std::string(), kOrderTag + 1, {0.28f, 0.28f});
+
+    // The interaction's scale punch, and the crop darkening away when a day start destroys it.
+    auto* punch = AddTween(*o, *o, engine::TweenKind::Scale, 0.2f);
+    punch->useFrom = true;
+    punch->fromVector = {1.15f, 1.15f, 1};
+    punch->toVector = {1, 1, 1};
+    tile->tweenOnInteract = punch;
+    auto* wilt = AddTween(*o, *crop, engine::TweenKind::Color, 0.6f);
+    wilt->toColor = {0.35f, 0.25f, 0.15f, 1};
+    engine::Handle<TilesController> self(tile);
+    wilt->onComplete.AddListener([self] {
+        if (auto* t = self.Get()) t->DestroyCrops();
+    });
+    tile->tweenOnCrops = wilt;
 
     auto* pop = engine.CreateObject("Pop", o);
+    pop->localPosition = {0, 0.85f, 0};
     pop->localScale = {0, 0, 0};
     tile->transPop = pop;
+    auto* show = AddTween(*o, *pop, engine::TweenKind::Scale, 0.15f);
+    show->useFrom = true;
+    show->fromVector = {0, 0, 0};
+    show->toVector = {1, 1, 1};
+    tile->dtPopShow = show;
     for (int k = 0; k < 4; ++k) {
         auto* frame = engine.CreateObject("IconFrame" + std::to_string(k), pop);
+        frame->localPosition = {(static_cast<float>(k) - 1.5f) * 0.45f, 0, 0};
         frame->SetActive(false);
-        tile->arrImageIcon.emplace_back(engine.CreateObject("Icon", frame)->AddComponent<WorldSprite>());
+        AddSprite(*frame, "PopFrame", kOrderPopUp, {0.42f, 0.42f});
+        auto* icon = engine.CreateObject("Icon", frame);
+        tile->arrImageIcon.emplace_back(AddSprite(*icon, std::string(), kOrderPopUp + 1, {0.34f, 0.34f}));
     }
     auto hidden = [&](const char* n) {
         auto* x = engine.CreateObject(n, pop);
         x->SetActive(false);
         return x;
     };
-    tile->objEnergyInfo = hidden("EnergyInfo");
-    tile->objBagInfo = hidden("BagInfo");
+    auto* energy = hidden("EnergyInfo");
+    AddSprite(*energy, "PopNeedEnergy", kOrderPopUp + 2, {1.1f, 0.42f});
+    tile->objEnergyInfo = energy;
+    auto* full = hidden("BagInfo");
+    AddSprite(*full, "PopBagFull", kOrderPopUp + 2, {1.1f, 0.42f});
+    tile->objBagInfo = full;
     auto* days = hidden("DaysLeft");
+    days->localPosition = {0, -0.36f, 0};
     tile->objDaysLeft = days;
-    tile->txtDaysLeft = days->AddComponent<TileText>();
+    tile->txtDaysLeft = days->AddComponent<WorldText>();
 
     auto* fx = engine.CreateObject("Effects", o);
-    auto* pool = fx->AddComponent<HarvestEffectPool>();
-    pool->prefab = &EffectPrefab();
+    auto* pool = fx->AddComponent<PoolerContainer>();
+    pool->prefabs = {&EffectPrefab()};
+    pool->poolSize = kEffectsPerTile;
     tile->poolHarvestVFX = pool;
+    AddSfx(engine, *o, "Meteor", tile->sfxMeteor);
+    AddSfx(engine, *o, "LandSlide", tile->sfxLandSlide);
+    AddSfx(engine, *o, "ThunderStrike", tile->sfxThunderStrike);
 
     for (const auto& t : catalog.Forage()) {
         auto* fo = engine.CreateObject(t.name, o);
         fo->SetActive(false);
-        fo->AddComponent<WorldSprite>()->sprite = t.sprite;
+        AddSprite(*fo, t.sprite, kOrderHeld, {0.9f, 0.9f});
         auto* f = fo->AddComponent<ForageController>();
         f->intMinHarvest = t.intMinHarvest;
         f->intMaxHarvest = t.intMaxHarvest;
@@ -91,14 +176,20 @@ TilesController* FarmTestScene::Tile(int land, int index) const {
 }
 
 engine::Vec2 FarmTestScene::ScreenOf(const TilesController& tile) const {
-    return relay->WorldToScreen(tile.GetObject().Position().XY());
+    auto* cam = camera.Get();
+    return cam ? cam->WorldToScreenPoint(tile.GetObject().Position()).XY() : engine::Vec2{};
 }
 
 FarmTestScene FarmTestScene::Build(engine::Engine& engine, const Options& options) {
     const auto& catalog = ItemCatalog::Game();
     FarmTestScene scene;
     FarmSeams::Reset();
-    FarmSeams::bagWorldPoint = [] { return std::optional<engine::Vec2>(engine::Vec2{9, 5}); };
+    // The bag button sits in the top-right corner of the screen.
+    FarmSeams::bagScreenPoint = [&engine] {
+        const auto& screen = engine.Screen();
+        return std::optional<engine::Vec2>(
+            engine::Vec2{static_cast<float>(screen.width) - kPixelsPerUnit, static_cast<float>(screen.height) - kPixelsPerUnit});
+    };
 
     engine.BeginConstruction();
     int side = options.intTilesPerSide;
@@ -135,11 +226,19 @@ FarmTestScene FarmTestScene::Build(engine::Engine& engine, const Options& option
         if (auto* seed = catalog.As<SeedItemController>(s)) level->listSeedFromBirds.push_back(seed);
     scene.level = level;
 
-    auto* relayObj = engine.CreateObject("TilePointer");
-    auto* relay = relayObj->AddComponent<TilePointerRelay>();
-    relay->fltPixelsPerUnit = 64;
-    relay->screenOrigin = {static_cast<float>(engine.Screen().width) / 2, static_cast<float>(engine.Screen().height) / 2};
-    scene.relay = relay;
+    auto* camObj = engine.CreateObject("Main Camera");
+    camObj->localPosition = {0, 0, -10};
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->orthographicSize = static_cast<float>(engine.Screen().height) / (2 * kPixelsPerUnit);
+    auto* pan = camObj->AddComponent<engine::CameraController>();
+    pan->minSize = 2;
+    pan->maxSize = std::max(pan->minSize, cam->orthographicSize * 2);
+    level->cameraPanAndZoom = pan;
+    LevelManager::links.setCameraSwitches = [](const engine::Handle<engine::CameraController>& controller, bool on) {
+        if (auto* c = controller.Get()) c->SetPanAndZoom(on);
+    };
+    scene.camera = cam;
+    scene.cameraController = pan;
     engine.EndConstruction();
 
     // A new run, once the bag manager is awake so the starting coins reach its bag. The first day's values belong

@@ -1,10 +1,11 @@
-// A small farm scene: lands of tiles, the bag manager with a starting bag, a level manager and the tile pointer.
+// A small farm scene: lands of tiles, the bag manager with a starting bag, a level manager and the camera.
 #pragma once
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/world/camera_controller.h"
 
 namespace game {
 
@@ -12,7 +13,6 @@ class LevelManager;
 class InventoryManager;
 class LandController;
 class TilesController;
-class TilePointerRelay;
 
 /// What the builder makes; every object belongs to the engine's scene.
 struct FarmTestScene {
@@ -29,14 +29,16 @@ struct FarmTestScene {
 
     engine::Handle<LevelManager> level;
     engine::Handle<InventoryManager> manager;
-    engine::Handle<TilePointerRelay> relay;
+    engine::Handle<engine::Camera> camera;
+    engine::Handle<engine::CameraController> cameraController;  ///< the run's pan-and-zoom switches reach it
     std::vector<engine::Handle<LandController>> lands;
 
     [[nodiscard]] TilesController* Tile(int land, int index) const;
-    /// The screen point at a tile's centre.
+    /// The screen point at a tile's centre, through the scene's camera.
     [[nodiscard]] engine::Vec2 ScreenOf(const TilesController& tile) const;
 
-    /// Builds the scene into `engine` under one construction: lands first, then the bag manager, then the run.
+    /// Builds the scene into `engine` under one construction: lands first, then the bag manager, then the run,
+    /// then the camera (64 pixels to a world unit at any screen height).
     static FarmTestScene Build(engine::Engine& engine, const Options& options);
     static FarmTestScene Build(engine::Engine& engine) { return Build(engine, Options{}); }
 };

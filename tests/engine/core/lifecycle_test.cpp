@@ -140,3 +140,20 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPositionAndFollowsActivation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, ACopyMadeDuringASceneBuildWakesBeforeTheBuilderGoesOn) {
+    Prefab prefab{"Slot", [&](SceneObject& root) { root.AddComponent<Recorder>(journal, "copy"); }};
+    h.engine.RegisterScene(0, "Main", [&](Engine& e) {
+        Make("before");
+        e.Instantiate(prefab);
+        journal.push_back("builder goes on");
+        Make("after");
+    });
+    ASSERT_TRUE(h.engine.LoadSceneNow(0));
+    EXPECT_EQ(journal, (Journal{"copy.Awake", "copy.OnEnable", "builder goes on", "before.Awake", "before.OnEnable",
+                                "after.Awake", "after.OnEnable"}));
+}
+
+}  // namespace

@@ -21,8 +21,11 @@ struct Farm {
     explicit Farm(game::FarmTestScene::Options options = Quiet()) {
         scene = game::FarmTestScene::Build(h.engine, options);
         game::FarmSeams::itemUse = [this](const std::string& n) { uses.push_back(n); };
-        game::LevelManager::links.setCameraSwitches = [this](const engine::Handle<engine::CameraController>&, bool on) {
+        auto real = game::LevelManager::links.setCameraSwitches;
+        game::LevelManager::links.setCameraSwitches = [this, real](const engine::Handle<engine::CameraController>& c,
+                                                                   bool on) {
             cameraCalls.push_back(on);
+            if (real) real(c, on);
         };
         testing_support::FinishRunStart(h, *scene.level);
         engine::Random::ClearScript();
@@ -44,7 +47,11 @@ struct Farm {
         return game::ItemCatalog::Game().Find(n);
     }
     [[nodiscard]] int Amount(const std::string& n) const { return Bag().GetItemAmount(Item(n)); }
-    void Select(const std::string& n) { Manager().SetTools(Item(n)); }
+    /// Selects as the tool bar does: a tool or seed holds the camera still, so a held sweep reaches the tiles.
+    void Select(const std::string& n) {
+        Manager().SetTools(Item(n));
+        if (n != "Hand") scene.cameraController->SetPanAndZoom(false);
+    }
     void Tap(const TilesController& t) { h.Tap(scene.ScreenOf(t)); }
 
     testing_support::Harness h;

@@ -74,7 +74,7 @@ TEST(GrowthStep, DestroyedDrawLeavesTheCountsAlone) {
     t.NextDay();
     EXPECT_EQ(t.intWitherDays(), 0);
     EXPECT_EQ(t.intGrowDays(), 0);
-    EXPECT_EQ(t.tweenOnCrops.intRestarts, 1);
+    EXPECT_TRUE(t.tweenOnCrops->IsPlaying());
 }
 
 TEST(GrowthStep, ReplantedCropStartsItsOwnDryCount) {
