@@ -9,6 +9,8 @@
 #include "game/item/inventory_manager.h"
 #include "game/item/item_kinds.h"
 #include "game/level_manager.h"
+#include <gtest/gtest.h>
+
 #include "game/support/run_start.h"
 #include "game/ui/inventory/item_ui_controller.h"
 #include "kaddo/inventory_controller.h"
@@ -80,6 +82,7 @@ struct Scene {
         bag->Items().clear();
     }
     ~Scene() {
+        EXPECT_EQ(h.log.Problems(), expectedProblems);
         game::FarmSeams::Reset();
         game::LevelManager::links = {};
         game::DataManager::instance.Reset();
@@ -98,6 +101,7 @@ struct Scene {
     game::LevelManager* level = nullptr;
     game::DataManager* data = nullptr;
     std::vector<bool> cameraCalls;
+    std::vector<std::string> expectedProblems;  ///< the warnings and errors the test expects, in order
 };
 
 /// How a slot looks: the item's name, "-" when empty, "L" when locked.

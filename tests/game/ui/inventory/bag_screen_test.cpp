@@ -200,6 +200,19 @@ TEST(BagScreenUseTest, AStackOfNoUnitsIsNotEaten) {
     EXPECT_EQ(s.bag->Items().size(), 1u);
 }
 
+TEST(BagScreenUseTest, AFoodThatIsNoEconomicItemIsSkippedWithAWarning) {
+    BagScreen s;
+    Torvane::Kaddo::InventoryItem odd{bag_test::Named("Odd Food", {"Food"})};
+    s.Put(odd, 2);
+    s.level->intEnergy = 1;
+    s.screen->Show();
+    s.Slot(0).OnUse();
+    EXPECT_EQ(s.level->intEnergy, 1);
+    EXPECT_EQ(s.bag->GetItemAmount(&odd), 2);
+    s.expectedProblems = {std::string(game::inventory_texts::kFoodNotEconomic)};
+    s.bag->Items().clear();
+}
+
 struct UseCase {
     const char* name;
     std::string item;
@@ -232,6 +245,9 @@ TEST(BagScreenUseTest, UsingAToolSelectsItAndOnlyTheHandLeavesCameraAndTilesOn) 
         EXPECT_EQ(s.cameraCalls, c.camera);
         EXPECT_EQ(s.level->isInteractable, c.interactable);
         EXPECT_EQ(s.level->intEnergy, c.energyGained);
+        // An economic item bearing "Tool" has no energy cost to show: said once per lay (opening, and after eating).
+        if (c.item == "Snack Tool")
+            s.expectedProblems.assign(2, std::string(game::inventory_texts::kToolNotTool));
         s.bag->Items().clear();
     }
 }
