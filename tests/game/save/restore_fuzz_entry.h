@@ -18,6 +18,8 @@ inline void RestoreOne(SavedFarm& farm, std::string_view text) {
     game::DataManager::instance->Load();
     if (auto record = game::save::FromJson(text); record && record.Value().totalDays >= 2) {
         const game::save::SaveData state = game::DataManager::Collect();
+        // Before its replayed day start a run restored from total day 2 stands on day 1, which is never saved.
+        if (state.totalDays < 2) return;
         auto back = game::save::FromJson(game::save::ToJson(state));
         if (!back || !(back.Value() == state)) std::abort();
     }
