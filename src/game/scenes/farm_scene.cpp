@@ -82,11 +82,16 @@ protected:
     void Update() override {
         const InventoryManager* manager = InventoryManager::instance.Get();
         const auto* bag = manager ? manager->inventoryController() : nullptr;
+        float x = -330;
         for (auto& slot : slots) {
             auto* o = slot.object.Get();
             if (!o) continue;
             const int held = bag ? bag->GetItemAmount(slot.item) : 0;
             o->SetActive(held > 0);
+            if (held <= 0) continue;
+            // The bar packs what the bag holds from the left.
+            if (auto* rect = engine::RectTransform::Of(*o)) rect->SetAnchoredPosition({x, 0});
+            x += 92;
             if (auto* face = slot.face.Get())
                 face->color = manager && manager->itemToolSelected() == slot.item ? kit::kButtonGreen : kit::kPanel;
             if (auto* label = slot.amount.Get())
@@ -120,11 +125,15 @@ protected:
     }
 };
 
-/// A pop-up's close button: the hide animation of a pop-up controller.
+/// A pop-up's close button: the hide animation of a pop-up controller. A second tap while it plays would restart
+/// it and keep the pop-up up for longer.
 void HideOnClick(engine::Button* button, PopUpController* pop) {
     engine::Handle<PopUpController> held(pop);
     button->onClick.AddListener(pop, [held] {
-        if (auto* p = held.Get()) p->Hide();
+        auto* p = held.Get();
+        if (!p) return;
+        if (auto* hide = p->dtAnimHide.Get(); hide && hide->IsPlaying()) return;
+        p->Hide();
     });
 }
 
@@ -256,7 +265,7 @@ engine::SceneObject* BuildHUD(engine::SceneObject* canvas, FarmScene& scene, UIM
     hud->objNotifDots = dots;
 
     // Energy, lower left.
-    engine::SceneObject* energyBox = kit::At(canvas, "Energy", {0, 0}, {170, 150}, {300, 44});
+    engine::SceneObject* energyBox = kit::At(canvas, "Energy", {0, 0}, {170, 140}, {300, 44});
     kit::AddImage(energyBox, kit::kPanelDark, {}, false);
     engine::SceneObject* fill = kit::Rect(energyBox, "Fill", {0, 0}, {1, 1}, {0, 0}, {-8, -8});
     auto* bar = kit::AddImage(fill, {0.98f, 0.8f, 0.2f, 1}, {}, false);
@@ -458,6 +467,7 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     popUps->floatMinPower = 0;
     popUps->floatMaxPower = 1;
     popUps->floatTransitionSpeed = 2;
+    popUps->materialTransition = engine.CreateObject("Clouds", popUpsObj)->AddComponent<engine::MaterialValues>();
     scene.popUps = popUps;
 
     BuildHUD(canvas, scene, *ui, *popUps);
@@ -553,7 +563,7 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     shareClose->onClick.AddListener(share, [share] { share->Hide(); });
     shareRoot->SetActive(false);
     scene.share = share;
-    engine::Button* statsButton = kit::Button(canvas, "StatisticsButton", "Stats", {0, 0}, {390, 60}, {110, 60}, kit::kButton);
+    engine::Button* statsButton = kit::Button(canvas, "StatisticsButton", "Stats", {0, 0}, {80, 60}, {120, 60}, kit::kButton);
     statsButton->onClick.AddListener(share, [share] { share->Show(); });
 
     // Quest screen: the selection of the first day (its full screen joins with the quest screen's own builder).
@@ -580,6 +590,7 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     questRoot->SetActive(false);
     ui->questUI = quest;
 
+    ui->arrPanels = {shopObj, shareRoot};
     BuildPopUps(canvas, scene, *popUps, level);
     engine.EndConstruction();
     Last() = scene;
