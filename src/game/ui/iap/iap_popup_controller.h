@@ -1,0 +1,14 @@
+// The store's result pop-up: the amount of premium cash a purchase or a video brought, or the failure.
+#pragma once
+#include "engine/ui/widgets.h"
+#include "game/ui/pop_up_controller.h"
+
+/// Owns the label of the amount it shows; hiding plays its show animation backwards.
+class IAPPopupController : public game::PopUpController {
+public:
+    engine::Handle<engine::Text> tmpValue;  ///< the amount shown
+
+    /// Shows `_intCashValue` as plain digits.
+    void SetCashValue(int _intCashValue);
+    void Hide() override;
+};
