@@ -1,6 +1,7 @@
 // Filling and showing the pop-ups of the day and the week, and the pop-up test that blocks tile input.
 #include "game/ui/pop_up_manager.h"
 
+#include "engine/log.h"
 #include "game/level_manager.h"
 #include "game/module/peltro_module.h"
 #include "game/power/power_controller.h"
@@ -37,6 +38,11 @@ void PopUpManager::Awake() { instance = this; }
 void PopUpManager::ShowRentAmount() {
     LevelManager* level = LevelManager::instance.Get();
     Put(txtRentFee, strRentFee, PeltroModule::ConvertCurency(level ? level->intRent : 0));
+    // The stamp slams down from a hundred times its size.
+    if (auto* anim = dtShowRent.Get()) {
+        engine::SceneObject* stamp = anim->target.Get() ? anim->target.Get() : &anim->GetObject();
+        stamp->localScale = {100, 100, 100};
+    }
     if (auto* o = objRentInfo.Get()) o->SetActive(true);
     if (auto* anim = dtShowRent.Get()) anim->DORestart();
 }
@@ -78,7 +84,12 @@ void PopUpManager::ShowNews(PowerController* _power) {
 }
 
 void PopUpManager::ShowReward(PowerController* _power) {
-    if (_power && !_power->strDescription.empty()) {
+    if (!_power) {
+        // A quest whose reward names no power still raises the villager's level; there is nothing to show.
+        engine::Log::Warning(ui_texts::kNoRewardPower, this);
+        return;
+    }
+    if (!_power->strDescription.empty()) {
         if (auto* icon = imgRewardIcon.Get()) icon->sprite = _power->sprIcon;
         Put(txtRewardDescription, strRewardDescription, _power->strDescription);
     }
@@ -92,7 +103,41 @@ void PopUpManager::ShowGift(const Torvane::Kaddo::InventoryItemInstance& _item) 
 }
 
 void PopUpManager::ShowCurrentQuest() {
+    LevelManager* level = LevelManager::instance.Get();
+    NPCData* npc = level ? level->npcSelected : nullptr;
+    if (!npc) {
+        engine::Log::Info(ui_texts::kNoCurrentQuest, this);
+        return;
+    }
     if (auto* o = objCurrentQuest.Get()) o->SetActive(true);
+    if (questItemCurrent) questItemCurrent(npc);
+}
+
+void PopUpManager::PlayCloudTransition(bool doReverse) {
+    // Two transitions would step the same value towards opposite ends.
+    if (cloud_) StopRoutine(cloud_);
+    cloud_ = StartRoutine(IEPlayCloudTransition(doReverse));
+}
+
+engine::Routine PopUpManager::IEPlayCloudTransition(bool doReverse) {
+    const auto write = [this] {
+        if (auto* material = materialTransition.Get()) material->SetFloat(ui_texts::kShaderPower, floatCurrentPower);
+    };
+    if (!doReverse) {
+        floatCurrentPower = floatMinPower;
+        while (floatCurrentPower < floatMaxPower) {
+            floatCurrentPower += GetObject().GetEngine().Time().deltaTime * floatTransitionSpeed;
+            write();
+            co_await engine::NextFrame();
+        }
+    } else {
+        floatCurrentPower = floatMaxPower;
+        while (floatCurrentPower > floatMinPower) {
+            floatCurrentPower -= GetObject().GetEngine().Time().deltaTime * floatTransitionSpeed;
+            write();
+            co_await engine::NextFrame();
+        }
+    }
 }
 
 void PopUpManager::ShowNextDayConfirmation() {

@@ -1,5 +1,6 @@
 // The pop-up manager of the farm and tutorial scenes: rent, day change, news, gift, reward, quest card, next day.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class InventoryItemInstance;
 namespace game {
 
 class PowerController;
+class NPCData;
 
 /// One box of the coming events on the news pop-up.
 class EventBoxController : public engine::Component {
@@ -53,6 +55,8 @@ public:
     engine::Handle<engine::Image> imgRewardIcon;
     engine::Handle<engine::Text> txtRewardDescription;
     engine::Handle<engine::SceneObject> objCurrentQuest;
+    /// Fills the current quest card with the run's villager (the quest screen's card sets it).
+    std::function<void(NPCData*)> questItemCurrent;
     engine::Handle<PopUpController> popConfirmNextDay;
     engine::Handle<PopUpController> popEndOfWeek;
     engine::Handle<engine::SceneObject> objNextDay;  ///< the day change
@@ -60,6 +64,11 @@ public:
     engine::Handle<engine::Text> txtDayEnd;
     engine::Handle<engine::Text> txtDayLeft;
     engine::Handle<engine::TweenAnimation> dtShow;
+    engine::Handle<engine::MaterialValues> materialTransition;  ///< the clouds' "_power" is driven
+    float floatMinPower = 0;
+    float floatMaxPower = 0;
+    float floatCurrentPower = 0;
+    float floatTransitionSpeed = 0;  ///< change per second; 0 or below never finishes
 
     /// The texts put up last, kept also where a label is missing (the tests and the headless runs read them).
     std::string strRentFee, strNewsName, strNewsInfo, strDayEnd, strDayLeft, strGiftAmount, strRewardDescription;
@@ -77,6 +86,9 @@ public:
     void ShowGift(const Torvane::Kaddo::InventoryItemInstance& _item);
     void ShowCurrentQuest();
     void ShowNextDayConfirmation();
+    /// Clouds in (forward) or out (reverse); a new transition stops the one running.
+    void PlayCloudTransition(bool doReverse);
+    engine::Routine IEPlayCloudTransition(bool doReverse);
     /// The reward, gift, news, day-change or rent message pop-up is shown.
     [[nodiscard]] bool IsUIShown() const;
 
@@ -85,6 +97,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    engine::RoutineRef cloud_;
 };
 
 }  // namespace game

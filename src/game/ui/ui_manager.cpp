@@ -1,9 +1,8 @@
 // The screen manager's panel test, tool-bar refresh and head-up display switches.
-#include "game/ui/quest_ui_controller.h"
-#include "game/ui/shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
 
 #include "game/ui/quest_ui_controller.h"
+#include "game/ui/shop_ui_controller.h"
 
 namespace game {
 
@@ -20,6 +19,8 @@ void UIManager::RefreshInventoryTools() { onRefreshInventoryTools.Invoke(); }
 void UIManager::CloseAll() {
     for (auto& panel : arrPanels)
         if (auto* o = panel.Get()) o->SetActive(false);
+    for (auto& nav : arrNavUI)
+        if (auto* icon = nav.Get()) icon->SetSelected(false);
 }
 
 void UIManager::ToggleTopHUD(bool _isShow) {

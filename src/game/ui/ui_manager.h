@@ -4,6 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/event/event.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/hud/nav_ui_controller.h"
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/shop_ui_controller.h"
 
@@ -22,14 +24,18 @@ public:
     engine::Handle<ShopUIController> shopUI;
     std::vector<engine::Handle<engine::SceneObject>> arrObjHUD;  ///< element 0 is the top bar
     std::vector<engine::Handle<engine::SceneObject>> arrPanels;  ///< the full-screen panels
+    std::vector<engine::Handle<NavUIController>> arrNavUI;       ///< the navigation icons
+    engine::Handle<engine::RectTransform> rectTransBag;          ///< the bag button; harvests fly to it
     /// Raised by RefreshInventoryTools; the tool and seed bars redraw from it.
     engine::Event<> onRefreshInventoryTools;
 
     [[nodiscard]] QuestUIController* getQuestUI() const { return questUI.Get(); }
     [[nodiscard]] ShopUIController* getShopUI() const { return shopUI.Get(); }
+    [[nodiscard]] engine::RectTransform* getRectBag() const { return rectTransBag.Get(); }
 
     void ShowQuestSelection();
     void RefreshInventoryTools();
+    /// Closes every panel, then shows every navigation icon unselected (also when nothing was open).
     void CloseAll();
     void ToggleTopHUD(bool _isShow);
     void ToggleHUD(bool _isShow);
