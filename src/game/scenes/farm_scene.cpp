@@ -496,7 +496,8 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     statsButton->onClick.AddListener(share, [share] { share->Show(); });
 
     ui->questUI = BuildQuestScreen(*canvas);
-    BuildQuestHUD(*canvas);
+    // The quest window sits on the left, clear of the bars.
+    BuildQuestHUD(*kit::At(canvas, "QuestWindow", {0, 0.5f}, {210, 200}, {380, 300}));
 
     ui->arrPanels = {shopObj, shareRoot, &bagScreen->GetObject(), &workshop->GetObject()};
     if (auto* panel = store.panel.Get()) ui->arrPanels.emplace_back(panel);
