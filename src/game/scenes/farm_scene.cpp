@@ -23,6 +23,13 @@
 #include "game/scenes/farm_lands.h"
 #include "game/scenes/screen_kit.h"
 #include "game/ui/hud/hud_controller.h"
+#include "game/ui/iap/store_screen_builder.h"
+#include "game/ui/inventory/bag_screen_builder.h"
+#include "game/ui/quest/quest_item_controller.h"
+#include "game/ui/quest/quest_screen_builder.h"
+#include "game/ui/shop/shop_screen_builder.h"
+#include "game/ui/workshop/workshop_screen_builder.h"
+#include "game/ui/workshop/workshop_ui_controller.h"
 #include "game/ui/menu/end_of_week_ui_controller.h"
 #include "game/ui/menu/share_ui_controller.h"
 #include "game/ui/pop_up_manager.h"
@@ -63,65 +70,6 @@ public:
     }
     void OnPointerUp(const engine::PointerEventData&) override {
         if (auto* level = LevelManager::instance.Get()) level->SetInteractable(false);
-    }
-};
-
-/// The tool bar until the bag screen's own bars arrive: one button per tool or seed the bag can hold, shown while
-/// the bag holds it, highlighted while selected.
-class ToolBarStandIn final : public engine::Component {
-public:
-    struct Slot {
-        Torvane::Kaddo::InventoryItem* item = nullptr;
-        engine::Handle<engine::SceneObject> object;
-        engine::Handle<engine::Image> face;
-        engine::Handle<engine::Text> amount;
-    };
-    std::vector<Slot> slots;
-
-protected:
-    void Update() override {
-        const InventoryManager* manager = InventoryManager::instance.Get();
-        const auto* bag = manager ? manager->inventoryController() : nullptr;
-        float x = -330;
-        for (auto& slot : slots) {
-            auto* o = slot.object.Get();
-            if (!o) continue;
-            const int held = bag ? bag->GetItemAmount(slot.item) : 0;
-            o->SetActive(held > 0);
-            if (held <= 0) continue;
-            // The bar packs what the bag holds from the left.
-            if (auto* rect = engine::RectTransform::Of(*o)) rect->SetAnchoredPosition({x, 0});
-            x += 92;
-            if (auto* face = slot.face.Get())
-                face->color = manager && manager->itemToolSelected() == slot.item ? kit::kButtonGreen : kit::kPanel;
-            if (auto* label = slot.amount.Get())
-                label->SetText(slot.item->GetFlag("Seed") ? std::to_string(held) : std::string());
-        }
-    }
-};
-
-/// The quest selection until the quest screen's own cards arrive: one card per offered villager.
-class QuestCardsStandIn final : public engine::Component {
-public:
-    engine::Handle<QuestUIController> screen;
-    std::vector<engine::Handle<engine::Text>> labels;
-    std::vector<engine::Handle<engine::SceneObject>> cards;
-
-protected:
-    void Update() override {
-        auto* quest = screen.Get();
-        if (!quest) return;
-        for (std::size_t i = 0; i < cards.size(); ++i) {
-            auto* card = cards[i].Get();
-            if (!card) continue;
-            const bool used = i < quest->listOffered.size();
-            card->SetActive(used);
-            if (!used) continue;
-            const NPCData* npc = quest->listOffered[i];
-            const QuestData* next = npc ? npc->getActiveQuest() : nullptr;
-            if (auto* label = labels[i].Get())
-                label->SetText("<b>" + npc->GetName() + "</b>\n" + (next ? next->strName : std::string()));
-        }
     }
 };
 
@@ -379,11 +327,10 @@ void BuildPopUps(engine::SceneObject* canvas, FarmScene& scene, PopUpManager& po
 
     // The current quest card (filled by the quest screen's card once it is there).
     auto [questRoot, questBox] = PopUpFrame(canvas, "CurrentQuest", "Current quest", {560, 360});
-    engine::Text* questLabel = kit::Label(questBox, "Quest", "", {0.5f, 0.5f}, {0, 10}, {500, 160}, 26);
-    engine::Handle<engine::Text> questText(questLabel);
-    popUps.questItemCurrent = [questText](NPCData* npc) {
-        const QuestData* quest = npc ? npc->getActiveQuest() : nullptr;
-        if (auto* t = questText.Get()) t->SetText(npc ? "<b>" + npc->GetName() + "</b>\n" + (quest ? quest->strName : "") : "");
+    QuestItemController* card = BuildQuestCard(*questBox, nullptr);
+    engine::Handle<QuestItemController> cardHeld(card);
+    popUps.questItemCurrent = [cardHeld](NPCData* npc) {
+        if (auto* c = cardHeld.Get()) c->Initialize(npc);
     };
     engine::Button* questClose = kit::Button(questBox, "Close", "Close", {0.5f, 0}, {0, 50}, {200, 60});
     engine::Handle<engine::SceneObject> questHeld(questRoot);
@@ -437,16 +384,6 @@ void BuildPopUps(engine::SceneObject* canvas, FarmScene& scene, PopUpManager& po
     popUps.popEndOfWeek = &week;
     scene.endOfWeek = endOfWeek;
 
-    // The premium-cash store stands here until the store screen is built into the scene.
-    auto [storeRoot, storeBox] = PopUpFrame(canvas, "Store", "Premium cash", {560, 320});
-    kit::Label(storeBox, "Info", "Not enough premium cash for the rent.", {0.5f, 0.5f}, {0, 10}, {500, 60}, 22);
-    engine::Button* storeClose = kit::Button(storeBox, "Close", "Close", {0.5f, 0}, {0, 50}, {200, 60});
-    engine::Handle<engine::SceneObject> storeHeld(storeRoot);
-    storeClose->onClick.AddListener(storeRoot, [storeHeld] {
-        if (auto* o = storeHeld.Get()) o->SetActive(false);
-    });
-    storeRoot->SetActive(false);
-    endOfWeek->objIAP = storeRoot;
 }
 
 }  // namespace
@@ -472,12 +409,10 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
 
     BuildHUD(canvas, scene, *ui, *popUps);
 
-    // Shop screen: the day's stock (its full screen joins with the shop's own builder).
-    engine::SceneObject* shopObj = kit::Fill(canvas, "Shop");
-    auto* shop = shopObj->AddComponent<ShopUIController>();
-    shop->inventory = shopObj->AddComponent<Torvane::Kaddo::InventoryController>();
-    shop->inventory->SetLimit(false);
-    shopObj->SetActive(false);
+    Torvane::Kaddo::InventoryController& bagInventory = *scene.bag->GetObject().GetComponent<Torvane::Kaddo::InventoryController>();
+    ShopScreen shopScreen = BuildShopScreen(*canvas);
+    ShopUIController* shop = shopScreen.shop.Get();
+    engine::SceneObject* shopObj = &shop->GetObject();
     ui->shopUI = shop;
     engine::Handle<ShopUIController> shopHeld(shop);
     LevelManager::links.resetShopCapacity = [shopHeld] {
@@ -490,6 +425,8 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     // Bag button, upper right under the bar: the harvest flies to it.
     engine::SceneObject* bagButton = kit::At(canvas, "BagButton", {1, 1}, {-70, -140}, {90, 90});
     kit::AddImage(bagButton, kit::kPanel, "bag");
+    InventoryUIController* bagScreen = BuildBagScreen(*canvas, bagInventory);
+    bagButton->AddComponent<engine::Button>()->onClick.AddListener(bagScreen, [bagScreen] { bagScreen->Toggle(); });
     kit::Label(bagButton, "Label", "Bag", {0.5f, 0}, {0, 14}, {90, 24}, 18);
     ui->rectTransBag = engine::RectTransform::Of(*bagButton);
     engine::Handle<engine::RectTransform> bagRect(engine::RectTransform::Of(*bagButton));
@@ -501,29 +438,21 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
         return std::nullopt;
     };
 
-    // Tool bar along the bottom.
-    engine::SceneObject* toolBar = kit::Rect(canvas, "ToolBar", {0.5f, 0}, {0.5f, 0}, {0, 60}, {760, 100});
-    kit::AddImage(toolBar, kit::kPanelDark, {}, false);
-    auto* tools = toolBar->AddComponent<ToolBarStandIn>();
-    {
-        std::vector<Torvane::Kaddo::InventoryItem*> listed;
-        for (auto* item : ItemCatalog::Game().All())
-            if (item && (item->GetFlag("Finger") || item->GetFlag("Tool") || item->GetFlag("Seed"))) listed.push_back(item);
-        float x = -330;
-        for (auto* item : listed) {
-            engine::Text* label = nullptr;
-            engine::Button* button = kit::Button(toolBar, item->ItemName(), "", {0.5f, 0.5f}, {x, 0}, {84, 84}, kit::kPanel, &label, 14);
-            kit::AddImage(kit::At(&button->GetObject(), "Icon", {0.5f, 0.5f}, {0, 8}, {56, 56}), kit::kWhite, item->Icon(), false);
-            label->valign = engine::VAlign::Bottom;
-            label->SetText(item->ItemName());
-            engine::Text* amount = kit::Label(&button->GetObject(), "Amount", "", {1, 1}, {-14, -12}, {30, 22}, 16);
-            button->onClick.AddListener(tools, [item] {
-                if (auto* m = InventoryManager::instance.Get()) m->SetTools(item);
-            });
-            tools->slots.push_back({item, &button->GetObject(), button->GetObject().GetComponent<engine::Image>(), amount});
-            x += 92;
-        }
-    }
+    ui->toolUI = BuildToolBar(*canvas, bagInventory);
+    ui->seedUI = BuildSeedBar(*canvas, bagInventory);
+
+    // The navigation buttons of the other screens, on the right edge.
+    WorkshopUIController* workshop = BuildWorkshopScreen(*canvas, bagInventory);
+    engine::Button* shopButton = kit::Button(canvas, "ShopButton", "Shop", {1, 1}, {-70, -240}, {110, 70}, kit::kButton);
+    shopButton->onClick.AddListener(shop, [shop] { shop->Toggle(); });
+    engine::Button* workshopButton = kit::Button(canvas, "WorkshopButton", "Workshop", {1, 1}, {-70, -320}, {110, 70}, kit::kButton, nullptr, 18);
+    workshopButton->onClick.AddListener(workshop, [workshop] { workshop->Show(); });
+    StoreScreen store = BuildStoreScreen(*canvas);
+    engine::Handle<engine::SceneObject> storePanel = store.panel;
+    engine::Button* storeButton = kit::Button(canvas, "StoreButton", "Cash", {1, 1}, {-70, -400}, {110, 70}, kit::kButtonGreen);
+    storeButton->onClick.AddListener(shop, [storePanel] {
+        if (auto* o = storePanel.Get()) o->SetActive(true);
+    });
 
     // Next-day button, lower right.
     engine::Button* nextDay = kit::Button(canvas, "NextDay", "Next day", {1, 0}, {-110, 60}, {180, 80}, kit::kButtonGreen, nullptr, 26);
@@ -566,32 +495,15 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     engine::Button* statsButton = kit::Button(canvas, "StatisticsButton", "Stats", {0, 0}, {80, 60}, {120, 60}, kit::kButton);
     statsButton->onClick.AddListener(share, [share] { share->Show(); });
 
-    // Quest screen: the selection of the first day (its full screen joins with the quest screen's own builder).
-    engine::SceneObject* questRoot = kit::Shade(canvas, "QuestScreen");
-    auto* quest = questRoot->AddComponent<QuestUIController>();
-    engine::SceneObject* selection = kit::Panel(questRoot, "Selection", "Choose a villager's request", {900, 420});
-    quest->popPanelQuest = &PopUpController::AddTo(*selection);
-    engine::SceneObject* dialog = kit::At(questRoot, "Dialog", {0.5f, 0}, {0, 120}, {900, 160});
-    dialog->SetActive(false);
-    quest->objPanelDialog = dialog;
-    auto* cards = questRoot->AddComponent<QuestCardsStandIn>();
-    cards->screen = quest;
-    for (int i = 0; i < kQuestCards; ++i) {
-        engine::Text* label = nullptr;
-        engine::Button* card = kit::Button(selection, "Card" + std::to_string(i), "", {0.5f, 0.5f},
-                                           {-280.0f + static_cast<float>(i) * 280, -30}, {250, 240}, kit::kButton, &label, 24);
-        const std::size_t index = static_cast<std::size_t>(i);
-        card->onClick.AddListener(quest, [quest, index] {
-            if (index < quest->listOffered.size()) quest->OnTakeRequest(quest->listOffered[index]);
-        });
-        cards->cards.emplace_back(&card->GetObject());
-        cards->labels.emplace_back(label);
-    }
-    questRoot->SetActive(false);
-    ui->questUI = quest;
+    ui->questUI = BuildQuestScreen(*canvas);
+    // The quest window sits on the left, clear of the bars.
+    BuildQuestHUD(*kit::At(canvas, "QuestWindow", {0, 0.5f}, {210, 200}, {380, 300}));
 
-    ui->arrPanels = {shopObj, shareRoot};
+    ui->arrPanels = {shopObj, shareRoot, &bagScreen->GetObject(), &workshop->GetObject()};
+    if (auto* panel = store.panel.Get()) ui->arrPanels.emplace_back(panel);
+    scene.store = store.panel;
     BuildPopUps(canvas, scene, *popUps, level);
+    scene.endOfWeek->objIAP = store.panel;
     engine.EndConstruction();
     Last() = scene;
     return scene;

@@ -33,6 +33,7 @@ struct FarmScene {
     engine::Handle<engine::Button> btnNextDay;
     engine::Handle<engine::Button> btnConfirmNextDay;
     engine::Handle<engine::Camera> camera;
+    engine::Handle<engine::SceneObject> store;  ///< the premium-cash store panel
 };
 
 /// Builds the farm into `engine`; `isTutorial` switches the run's tutorial mode on.

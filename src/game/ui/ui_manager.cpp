@@ -14,7 +14,14 @@ void UIManager::ShowQuestSelection() {
     if (auto* quest = questUI.Get()) quest->Initialize();
 }
 
-void UIManager::RefreshInventoryTools() { onRefreshInventoryTools.Invoke(); }
+void UIManager::RefreshInventoryTools() {
+    for (auto* bar : {toolUI.Get(), seedUI.Get()}) {
+        if (!bar) continue;
+        bar->RefreshToolItem();
+        bar->UpdateSelectedTool();
+    }
+    onRefreshInventoryTools.Invoke();
+}
 
 void UIManager::CloseAll() {
     for (auto& panel : arrPanels)

@@ -6,6 +6,7 @@
 #include "engine/event/event.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/hud/nav_ui_controller.h"
+#include "game/ui/inventory/tool_ui_controller.h"
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/shop_ui_controller.h"
 
@@ -20,13 +21,15 @@ public:
 
     static engine::Handle<UIManager> instance;
 
+    engine::Handle<ToolUIController> toolUI;  ///< the tool bar
+    engine::Handle<ToolUIController> seedUI;  ///< the seed bar
     engine::Handle<QuestUIController> questUI;
     engine::Handle<ShopUIController> shopUI;
     std::vector<engine::Handle<engine::SceneObject>> arrObjHUD;  ///< element 0 is the top bar
     std::vector<engine::Handle<engine::SceneObject>> arrPanels;  ///< the full-screen panels
     std::vector<engine::Handle<NavUIController>> arrNavUI;       ///< the navigation icons
     engine::Handle<engine::RectTransform> rectTransBag;          ///< the bag button; harvests fly to it
-    /// Raised by RefreshInventoryTools; the tool and seed bars redraw from it.
+    /// Raised by RefreshInventoryTools after both bars have redrawn (screens that mirror the bag follow it).
     engine::Event<> onRefreshInventoryTools;
 
     [[nodiscard]] QuestUIController* getQuestUI() const { return questUI.Get(); }

@@ -11,7 +11,9 @@
 #include "game/level_manager.h"
 #include "game/scenes/farm_scene.h"
 #include "game/scenes/game_scenes.h"
+#include "engine/services/services.h"
 #include "support/harness.h"
+#include "support/temp_folder.h"
 #include "game/support/run_start.h"
 
 namespace farm_testing {
@@ -49,6 +51,8 @@ protected:
     }
 
     testing_support::Harness h;
+    testing_support::TempFolder folder;
+    engine::services::Services services{h.engine, folder.Path()};  ///< the store and the ads need it; ends first
     game::FarmScene scene;
     game::LevelManager* level = nullptr;
 };

@@ -14,7 +14,9 @@
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/ui_manager.h"
+#include "engine/services/services.h"
 #include "support/harness.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ protected:
     }
 
     testing_support::Harness h;
+    testing_support::TempFolder folder;
+    engine::services::Services services{h.engine, folder.Path()};  ///< the store and the ads need it; ends first
 };
 
 TEST_F(GameScenesTest, TheTitleSendsANewPlayerToTheTutorialAndOffersToContinueOnlyASavedRun) {
@@ -142,7 +146,10 @@ TEST_F(GameScenesTest, ANewRunPlaysThroughItsFirstDayAndTheNextDayButtonByThePoi
     for (int guard = 0; guard < 900 && level->IsDayStarting(); ++guard) {
         if (pops->rent->GetObject().ActiveInHierarchy()) tapChild(&pops->rent->GetObject(), "Ok");
         else if (pops->objRentInfo->ActiveInHierarchy()) tapChild(pops->objRentInfo.Get(), "Ok");
-        else if (game::UIManager::instance->questUI->GetObject().ActiveInHierarchy()) tapChild(&game::UIManager::instance->questUI->GetObject(), "Card0");
+        else if (game::UIManager::instance->questUI->GetObject().ActiveInHierarchy()) {
+            // Take the first card, then tap through the villager's lines.
+            if (!tapChild(&game::UIManager::instance->questUI->GetObject(), "TakeButton")) h.Tap({640, 360});
+        }
         else if (pops->popNews->GetObject().ActiveInHierarchy()) tapChild(&pops->popNews->GetObject(), "Ok");
         h.Step();
     }
