@@ -56,14 +56,13 @@ void ApplyEarlyOptions(const DesktopOptions& options) {
 int RunDesktop(Engine& engine, const DesktopOptions& options, int firstScene) {
     BackendOptions backendOptions;
     backendOptions.headless = options.headless;
-    backendOptions.dataDir = options.dataDir;
     SdlBackend backend(engine, backendOptions);
     if (!backend.Ok()) return 1;
 
     // Headless runs stay silent: they exist for machines without a listener.
     std::unique_ptr<SdlAudioOutput> audio;
     if (!options.headless) {
-        audio = std::make_unique<SdlAudioOutput>(options.dataDir);
+        audio = std::make_unique<SdlAudioOutput>();
         AudioOutput::Install(audio.get());
     }
     if (engine.ActiveSceneIndex() < 0) engine.LoadSceneNow(firstScene);

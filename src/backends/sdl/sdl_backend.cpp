@@ -20,7 +20,8 @@
 namespace engine::sdl {
 
 std::string DefaultDataDir() {
-    if (const char* dir = std::getenv("FARM_DATA_DIR"); dir && *dir) return dir;
+    // The authored pictures and sounds, not the player's data folder (that one holds settings and logs).
+    if (const char* dir = std::getenv("FARM_ASSET_DIR"); dir && *dir) return dir;
     return std::string(FARM_SOURCE_DIR) + "/data";
 }
 

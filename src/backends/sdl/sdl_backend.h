@@ -92,7 +92,7 @@ private:
 [[nodiscard]] Image LoadPicture(const std::string& path);
 /// Writes a picture as a PNG, making its folder if needed.
 bool SavePicture(const Image& image, const std::string& path);
-/// The data folder the backend reads sprites and sounds from.
+/// The authored data folder the backend reads sprites and sounds from ($FARM_ASSET_DIR, else the shipped data/).
 [[nodiscard]] std::string DefaultDataDir();
 
 }  // namespace engine::sdl

@@ -48,13 +48,15 @@ TEST(DesktopArgs, RefusesWhatItCannotRead) {
     }
 }
 
-TEST(DesktopArgs, DataDirIsPublishedForEverythingThatStartsLater) {
+TEST(DesktopArgs, DataDirIsPublishedForEverythingThatStartsLaterAndLeavesThePicturesWhereTheyAre) {
     const char* before = std::getenv("FARM_DATA_DIR");
     const std::string saved = before ? before : "";
+    const std::string pictures = engine::sdl::DefaultDataDir();
     engine::sdl::DesktopOptions o;
     o.dataDir = "/tmp/farm-data-here";
     engine::sdl::ApplyEarlyOptions(o);
-    EXPECT_EQ(engine::sdl::DefaultDataDir(), "/tmp/farm-data-here");
+    EXPECT_STREQ(std::getenv("FARM_DATA_DIR"), "/tmp/farm-data-here");
+    EXPECT_EQ(engine::sdl::DefaultDataDir(), pictures);
     if (before) setenv("FARM_DATA_DIR", saved.c_str(), 1);
     else unsetenv("FARM_DATA_DIR");
 }
