@@ -20,6 +20,7 @@
 #include "game/npc/npc_data.h"
 #include "game/power/power_data.h"
 #include "game/power/power_manager.h"
+#include "game/run_settings.h"
 #include "game/scenes/farm_lands.h"
 #include "game/scenes/screen_kit.h"
 #include "game/ui/hud/hud_controller.h"
@@ -44,6 +45,10 @@ namespace {
 constexpr float kPixelsPerUnit = 96;
 constexpr int kEventBoxes = 4;
 constexpr int kQuestCards = 3;
+/// The ground under the lands reaches past two rings of bought lands; the camera keeps its view inside it, so the
+/// player never pans or zooms out into the void.
+constexpr engine::Rect kFieldArea{-24, -16, 48, 32};
+constexpr int kOrderField = -100;  ///< under every tile layer
 
 FarmScene& Last() {
     static FarmScene scene;
@@ -59,6 +64,18 @@ const engine::AssetDatabase& Content() {
         return db;
     }();
     return *database;
+}
+
+/// The authored starting values, read once for every farm built in the program.
+const RunSettings& Settings() {
+    static const RunSettings settings = [] {
+        auto loaded = LoadRunSettings();
+        if (loaded) return loaded.Value();
+        engine::Log::Error(std::string(kRunSettingsFile) + ": " + loaded.Error().message +
+                           (loaded.Error().field.empty() ? "" : " (" + loaded.Error().field + ")"));
+        return RunSettings{};
+    }();
+    return settings;
 }
 
 /// The tap-checker's press relay: while a tool other than the hand is held, tiles take input only while the
@@ -97,39 +114,39 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
     const auto& catalog = ItemCatalog::Game();
     FarmSeams::Reset();
 
+    const RunSettings& settings = Settings();
+
+    auto* field = engine.CreateObject("Field");
+    field->localPosition = {kFieldArea.Center().x, kFieldArea.Center().y, 0};
+    auto* ground = field->AddComponent<engine::SpriteRenderer>();
+    ground->sprite = "Field";
+    ground->sortingOrder = kOrderField;
+    ground->size = {kFieldArea.width, kFieldArea.height};
+
     // Tiles first, then the bag manager, then the run: the order their first frame relies on.
-    auto* land = BuildLand(engine, nullptr, kFarmTilesPerSide, "Land0");
-    land->GetObject().localPosition = LevelManager::LandRingPosition(0, land->fltDistance);
+    for (int i = 0; i < settings.intLands; ++i) {
+        auto* land = BuildLand(engine, nullptr, kFarmTilesPerSide, "Land" + std::to_string(i));
+        land->GetObject().localPosition = LevelManager::LandRingPosition(i, land->fltDistance);
+    }
 
     auto* bagObj = engine.CreateObject("Inventory");
     auto* bag = bagObj->AddComponent<Torvane::Kaddo::InventoryController>();
     bag->SetLimit(false);
     auto* manager = bagObj->AddComponent<InventoryManager>();
     manager->listAllItems = catalog.All();
-    for (const char* name : {"Hand", "Hoe", "Watering Can", "Scythe", "Axe", "Pickaxe"})
-        if (auto* item = catalog.Find(name)) (void)bag->AddItem(item, 1);
-    for (const auto& [name, amount] : {std::pair{"Turnip Seed", 6}, std::pair{"Wheat Seed", 6}})
-        if (auto* item = catalog.Find(name)) (void)bag->AddItem(item, amount);
+    for (const auto& [name, amount] : settings.bag) {
+        if (auto* item = catalog.Find(name))
+            (void)bag->AddItem(item, amount);
+        else
+            engine::Log::Warning(std::string(kRunSettingsFile) + ": " + run_settings_texts::NotA(name, "an item"), manager);
+    }
     scene.bag = manager;
 
     auto* runObj = engine.CreateObject("LevelManager");
     auto* level = runObj->AddComponent<LevelManager>();
     level->isTutorial = isTutorial;
-    level->itemCoin = catalog.Find("Coin");
-    level->intStarterCurrency = 60;
-    level->intStarterRent = 50;
-    level->intMaxEnergy = 35;
-    level->intDayInWeek = 7;
-    level->intEventToShow = 4;
     level->landPrefab = &LandPrefab();
-    level->arrStrStartingForage = {"Tree", "Stone", "Bush", "Flower", "Mushroom"};
-    level->fltForageSpawnChanceBase = 35;
-    for (auto* item : catalog.All()) {
-        auto* seed = dynamic_cast<SeedItemController*>(item);
-        if (!seed) continue;
-        level->listSeedFromBirds.push_back(seed);
-        level->listItemInShop.push_back(seed);
-    }
+    ApplyRunSettings(*level, settings);
     const auto& content = Content();
     if (const auto* villagers = content.Definitions<VillagerDefinition>(kVillagersPath))
         for (const auto* villager : villagers->All()) level->arrNPCs.push_back(const_cast<NPCData*>(&villager->npc));
@@ -150,6 +167,8 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
     auto* pan = camObj->AddComponent<engine::CameraController>();
     pan->minSize = 2;
     pan->maxSize = cam->orthographicSize * 2.5f;
+    pan->useBounds = true;
+    pan->bounds = kFieldArea;
     level->cameraPanAndZoom = pan;
     scene.camera = cam;
 
