@@ -11,8 +11,10 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/world/world.h"
+#include "game/data_manager.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/seams.h"
+#include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_catalog.h"
 #include "game/item/item_kinds.h"
@@ -23,6 +25,8 @@
 #include "game/run_settings.h"
 #include "game/scenes/farm_lands.h"
 #include "game/scenes/screen_kit.h"
+#include "game/tutorial/tutorial_builder.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/hud/hud_controller.h"
 #include "game/ui/iap/store_screen_builder.h"
 #include "game/ui/inventory/bag_screen_builder.h"
@@ -49,6 +53,13 @@ constexpr int kQuestCards = 3;
 /// player never pans or zooms out into the void.
 constexpr engine::Rect kFieldArea{-24, -16, 48, 32};
 constexpr int kOrderField = -100;  ///< under every tile layer
+
+// The tutorial's field: a row of tiles in the middle of the first land to work, a crop below them, a stone aside.
+constexpr int kTutorialTiles[] = {5, 6, 7};
+constexpr int kTutorialCropTile = 10;
+constexpr int kTutorialForageTile = 8;
+constexpr const char* kTutorialSeed = "Wheat Seed";  ///< the seed bar's first seed
+constexpr const char* kTutorialCrop = "Turnip Seed";
 
 FarmScene& Last() {
     static FarmScene scene;
@@ -127,6 +138,7 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
     for (int i = 0; i < settings.intLands; ++i) {
         auto* land = BuildLand(engine, nullptr, kFarmTilesPerSide, "Land" + std::to_string(i));
         land->GetObject().localPosition = LevelManager::LandRingPosition(i, land->fltDistance);
+        scene.lands.emplace_back(land);
     }
 
     auto* bagObj = engine.CreateObject("Inventory");
@@ -409,6 +421,57 @@ void BuildPopUps(engine::SceneObject* canvas, FarmScene& scene, PopUpManager& po
 
 const FarmScene& LastFarmScene() { return Last(); }
 
+FarmScene BuildTutorialScene(engine::Engine& engine) {
+    FarmScene scene = BuildFarmScene(engine, true);
+    LevelManager* level = scene.level.Get();
+    InventoryManager* manager = scene.bag.Get();
+    UIManager* ui = scene.ui.Get();
+    auto* bag = manager ? manager->GetObject().GetComponent<Torvane::Kaddo::InventoryController>() : nullptr;
+    LandController* land = scene.lands.empty() ? nullptr : scene.lands.front().Get();
+    if (!level || !bag || !ui || !land) return scene;
+    // Random forage would cover the tiles the steps ask for; the only forage of the lesson is the preset stone.
+    level->fltForageSpawnChanceBase = 0;
+
+    const ItemCatalog& catalog = ItemCatalog::Game();
+    auto tile = [land](int index) -> TilesController* {
+        const auto i = static_cast<std::size_t>(index);
+        return i < land->arrTiles.size() ? land->arrTiles[i].Get() : nullptr;
+    };
+    TutorialSceneObjects objects;
+    objects.canvas = &ui->GetObject();
+    objects.bag = bag;
+    for (int index : kTutorialTiles)
+        if (TilesController* t = tile(index)) objects.tilesToWork.push_back(t);
+    objects.seedItem = catalog.Find(kTutorialSeed);
+    objects.intSeedsAfterPlanting =
+        std::max(0, bag->GetItemAmount(objects.seedItem) - static_cast<int>(objects.tilesToWork.size()));
+    objects.cropTile = tile(kTutorialCropTile);
+    objects.cropSeed = catalog.As<SeedItemController>(kTutorialCrop);
+    objects.harvestItem = objects.cropSeed ? objects.cropSeed->itemHarvest : nullptr;
+    objects.coin = level->itemCoin;
+    // Any sale lifts the balance above the starting coins.
+    objects.intCoinsAfterSelling = level->intStarterCurrency + 1;
+    objects.forageTile = tile(kTutorialForageTile);
+    objects.strSceneAfter = kFarmSceneName;
+    const TutorialControllers tutorial = BuildTutorial(objects);
+    // The preset crop ripens as the harvest step shows, so the lesson needs no night in between.
+    constexpr std::size_t kHarvestStep = 4;
+    if (objects.cropTile && objects.cropSeed && tutorial.steps.size() > kHarvestStep) {
+        engine::Handle<TilesController> crop(objects.cropTile);
+        const int days = objects.cropSeed->intGrowth;
+        TutorialUIController* step = tutorial.steps[kHarvestStep];
+        step->onShow.AddListener(step, [crop, days] {
+            if (TilesController* t = crop.Get(); t && t->seed()) {
+                t->SetGrowDays(std::max(t->intGrowDays(), days));
+                t->UpdateVisual();
+            }
+        });
+    }
+    scene.tutorial = tutorial.manager;
+    Last() = scene;
+    return scene;
+}
+
 FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     FarmScene scene;
     engine.BeginConstruction();
@@ -459,6 +522,15 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
 
     ui->toolUI = BuildToolBar(*canvas, bagInventory);
     ui->seedUI = BuildSeedBar(*canvas, bagInventory);
+    // A tool picked, a seed planted or a harvest brought in redraws both bars; without it the seed bar would stay
+    // empty until something else (a quest, a trade) refreshed it.
+    engine::Handle<UIManager> uiHeld(ui);
+    FarmSeams::refreshInventoryTools = [uiHeld] {
+        if (auto* u = uiHeld.Get()) u->RefreshInventoryTools();
+    };
+    FarmSeams::itemUse = [](const std::string& item) {
+        if (auto* data = DataManager::instance.Get()) data->ItemUse(item);
+    };
 
     // The navigation buttons of the other screens, on the right edge.
     WorkshopUIController* workshop = BuildWorkshopScreen(*canvas, bagInventory);
