@@ -10,6 +10,13 @@
 #include "engine/settings/stored_settings.h"
 #include "engine/ui/ui_system.h"
 #include "game/scenes/game_scenes.h"
+#include "game/ui/menu/share_ui_controller.h"
+#include "kaddo_ui/kaddo_sample_scene.h"
+
+namespace {
+constexpr int kKaddoSampleIndex = 3;
+constexpr const char* kKaddoSampleName = "KaddoSample";
+}  // namespace
 
 int main(int argc, char** argv) {
     const engine::sdl::ParsedArgs parsed = engine::sdl::ParseDesktopArgs(argc, argv);
@@ -28,6 +35,9 @@ int main(int argc, char** argv) {
         engine::services::Services services(engine, folder);
         engine::InstallUi(engine);
         game::RegisterGameScenes(engine);
+        // The item framework's own sample, opened with --scene KaddoSample.
+        RegisterKaddoSampleScene(engine, kKaddoSampleIndex, kKaddoSampleName);
+        game::ShareUIController::captureScreen = [] { return engine::sdl::CaptureScreenPng(); };
         code = engine::sdl::RunDesktop(engine, *parsed.options);
     }
     (void)engine::StoredSettings::SetCurrent(nullptr);

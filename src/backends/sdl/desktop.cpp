@@ -11,6 +11,12 @@
 
 namespace engine::sdl {
 
+namespace {
+SdlBackend* running = nullptr;  ///< the backend RunDesktop owns, while it runs
+}  // namespace
+
+std::vector<std::uint8_t> CaptureScreenPng() { return running ? running->ScreenshotPng() : std::vector<std::uint8_t>{}; }
+
 ParsedArgs ParseDesktopArgs(int argc, const char* const* argv) {
     ParsedArgs out;
     DesktopOptions o;
@@ -28,6 +34,8 @@ ParsedArgs ParseDesktopArgs(int argc, const char* const* argv) {
             o.headless = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) return out;
+        } else if (arg == "--scene") {
+            if (!value(o.scene)) return out;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return out;
         } else if (arg == "--frames") {
@@ -58,6 +66,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, int firstScene) {
     backendOptions.headless = options.headless;
     SdlBackend backend(engine, backendOptions);
     if (!backend.Ok()) return 1;
+    running = &backend;
 
     // Headless runs stay silent: they exist for machines without a listener.
     std::unique_ptr<SdlAudioOutput> audio;
@@ -65,12 +74,20 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, int firstScene) {
         audio = std::make_unique<SdlAudioOutput>();
         AudioOutput::Install(audio.get());
     }
-    if (engine.ActiveSceneIndex() < 0) engine.LoadSceneNow(firstScene);
+    if (engine.ActiveSceneIndex() < 0) {
+        const bool loaded = options.scene.empty() ? engine.LoadSceneNow(firstScene) : engine.LoadSceneNow(options.scene);
+        if (!loaded && !options.scene.empty()) {
+            AudioOutput::Install(nullptr);
+            running = nullptr;
+            return 1;
+        }
+    }
 
     const long long frames = options.frames > 0 ? options.frames : options.headless ? kHeadlessDefaultFrames : -1;
     backend.Run(frames);
     const bool shotOk = options.screenshot.empty() || backend.SaveScreenshot(options.screenshot);
     AudioOutput::Install(nullptr);
+    running = nullptr;
     return shotOk ? 0 : 1;
 }
 

@@ -342,6 +342,44 @@ bool SavePicture(const Image& image, const std::string& path) {
     return true;
 }
 
+std::vector<std::uint8_t> EncodePng(const Image& image) {
+    std::vector<std::uint8_t> bytes;
+    if (image.Empty()) {
+        Log::Error(texts::ScreenshotFailed("PNG bytes", texts::kNoFrame));
+        return bytes;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width,
+                                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    // A write-only stream that appends to the byte vector; SDL_image seeks only to ask the position.
+    SDL_RWops* out = SDL_AllocRW();
+    if (!surface || !out) {
+        if (out) SDL_FreeRW(out);
+        Log::Error(texts::ScreenshotFailed("PNG bytes", SDL_GetError()));
+        return bytes;
+    }
+    out->hidden.unknown.data1 = &bytes;
+    out->size = [](SDL_RWops* rw) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size()); };
+    out->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size()); };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        auto* into = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        into->insert(into->end(), from, from + size * count);
+        return count;
+    };
+    out->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface.get(), out, 1) != 0) {
+        Log::Error(texts::ScreenshotFailed("PNG bytes", IMG_GetError()));
+        bytes.clear();
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> SdlBackend::ScreenshotPng() { return EncodePng(ReadPixels()); }
+
 bool SdlBackend::SaveScreenshot(const std::string& path) {
     Image image = ReadPixels();
     if (image.Empty()) {

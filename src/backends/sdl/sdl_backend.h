@@ -66,6 +66,8 @@ public:
     void Present();
     /// Writes the last presented frame as a PNG.
     bool SaveScreenshot(const std::string& path);
+    /// The last presented frame as PNG bytes; empty (with the reason logged) when there is none.
+    [[nodiscard]] std::vector<std::uint8_t> ScreenshotPng();
     [[nodiscard]] Image ReadPixels() const;
     [[nodiscard]] const PresentStats& LastStats() const;
     /// Whether data/sprites/<name>.png exists and loaded (a placeholder is drawn otherwise).
@@ -90,6 +92,8 @@ private:
 [[nodiscard]] std::string PlaceholderLabel(std::string_view sprite);
 /// Reads a PNG (or any picture SDL_image knows); empty when it cannot be read.
 [[nodiscard]] Image LoadPicture(const std::string& path);
+/// A picture encoded as PNG bytes; empty (with the reason logged) when it cannot be encoded.
+[[nodiscard]] std::vector<std::uint8_t> EncodePng(const Image& image);
 /// Writes a picture as a PNG, making its folder if needed.
 bool SavePicture(const Image& image, const std::string& path);
 /// The authored data folder the backend reads sprites and sounds from ($FARM_ASSET_DIR, else the shipped data/).

@@ -1,9 +1,8 @@
-// The farm's land template. Its tiles are put together the way the small farm test scene puts its tiles together,
-// so both scenes look and behave alike.
+// The farm's tiles and lands, built in one place so the farm scene, its land template and the small farm test
+// scene cannot drift apart.
 #include "game/scenes/farm_lands.h"
 
-#include <algorithm>
-#include <optional>
+#include <string>
 
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween_animation.h"
@@ -25,7 +24,6 @@ constexpr int kOrderHeld = 2;  ///< crop and forage
 constexpr int kOrderTag = 3;
 constexpr int kOrderPopUp = 10;
 constexpr int kOrderEffect = 20;
-constexpr float kPixelsPerUnit = 64;
 constexpr int kEffectsPerTile = 3;
 
 engine::SpriteRenderer* AddSprite(engine::SceneObject& o, const std::string& sprite, int order, engine::Vec2 size = {1, 1}) {
@@ -69,6 +67,8 @@ engine::TweenAnimation* AddTween(engine::SceneObject& on, engine::SceneObject& t
     a->duration = duration;
     return a;
 }
+
+}  // namespace
 
 TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, const std::string& name, engine::Vec3 pos) {
     const auto& catalog = ItemCatalog::Game();
@@ -165,33 +165,24 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
     return tile;
 }
 
-}  // namespace
-
-LandController* BuildLand(engine::Engine& engine, engine::SceneObject* parent, int side, const std::string& name) {
-    auto* landObj = engine.CreateObject(name, parent);
-    auto* land = landObj->AddComponent<LandController>();
+LandController* FillLand(engine::SceneObject& landObject, int side) {
+    auto& engine = landObject.GetEngine();
+    auto* land = landObject.AddComponent<LandController>();
     land->fltDistance = static_cast<float>(side) + 0.5f;
     for (int i = 0; i < side * side; ++i) {
         const float x = static_cast<float>(i % side) - static_cast<float>(side - 1) / 2;
         const float y = static_cast<float>(side - 1) / 2 - static_cast<float>(i / side);
-        land->arrTiles.emplace_back(BuildTile(engine, landObj, "Tile" + std::to_string(i), {x, y, 0}));
+        land->arrTiles.emplace_back(BuildTile(engine, &landObject, "Tile" + std::to_string(i), {x, y, 0}));
     }
     return land;
 }
 
+LandController* BuildLand(engine::Engine& engine, engine::SceneObject* parent, int side, const std::string& name) {
+    return FillLand(*engine.CreateObject(name, parent), side);
+}
+
 const engine::Prefab& LandPrefab() {
-    static const engine::Prefab prefab{"Land", [](engine::SceneObject& root) {
-                                           auto& engine = root.GetEngine();
-                                           auto* land = root.AddComponent<LandController>();
-                                           land->fltDistance = static_cast<float>(kFarmTilesPerSide) + 0.5f;
-                                           const int side = kFarmTilesPerSide;
-                                           for (int i = 0; i < side * side; ++i) {
-                                               const float x = static_cast<float>(i % side) - static_cast<float>(side - 1) / 2;
-                                               const float y = static_cast<float>(side - 1) / 2 - static_cast<float>(i / side);
-                                               land->arrTiles.emplace_back(
-                                                   BuildTile(engine, &root, "Tile" + std::to_string(i), {x, y, 0}));
-                                           }
-                                       }};
+    static const engine::Prefab prefab{"Land", [](engine::SceneObject& root) { (void)FillLand(root, kFarmTilesPerSide); }};
     return prefab;
 }
 

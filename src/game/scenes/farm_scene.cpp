@@ -11,8 +11,10 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/world/world.h"
+#include "game/data_manager.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/seams.h"
+#include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_catalog.h"
 #include "game/item/item_kinds.h"
@@ -20,8 +22,11 @@
 #include "game/npc/npc_data.h"
 #include "game/power/power_data.h"
 #include "game/power/power_manager.h"
+#include "game/run_settings.h"
 #include "game/scenes/farm_lands.h"
 #include "game/scenes/screen_kit.h"
+#include "game/tutorial/tutorial_builder.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/hud/hud_controller.h"
 #include "game/ui/iap/store_screen_builder.h"
 #include "game/ui/inventory/bag_screen_builder.h"
@@ -44,6 +49,17 @@ namespace {
 constexpr float kPixelsPerUnit = 96;
 constexpr int kEventBoxes = 4;
 constexpr int kQuestCards = 3;
+/// The ground under the lands reaches past two rings of bought lands; the camera keeps its view inside it, so the
+/// player never pans or zooms out into the void.
+constexpr engine::Rect kFieldArea{-24, -16, 48, 32};
+constexpr int kOrderField = -100;  ///< under every tile layer
+
+// The tutorial's field: a row of tiles in the middle of the first land to work, a crop below them, a stone aside.
+constexpr int kTutorialTiles[] = {5, 6, 7};
+constexpr int kTutorialCropTile = 10;
+constexpr int kTutorialForageTile = 8;
+constexpr const char* kTutorialSeed = "Wheat Seed";  ///< the seed bar's first seed
+constexpr const char* kTutorialCrop = "Turnip Seed";
 
 FarmScene& Last() {
     static FarmScene scene;
@@ -59,6 +75,18 @@ const engine::AssetDatabase& Content() {
         return db;
     }();
     return *database;
+}
+
+/// The authored starting values, read once for every farm built in the program.
+const RunSettings& Settings() {
+    static const RunSettings settings = [] {
+        auto loaded = LoadRunSettings();
+        if (loaded) return loaded.Value();
+        engine::Log::Error(std::string(kRunSettingsFile) + ": " + loaded.Error().message +
+                           (loaded.Error().field.empty() ? "" : " (" + loaded.Error().field + ")"));
+        return RunSettings{};
+    }();
+    return settings;
 }
 
 /// The tap-checker's press relay: while a tool other than the hand is held, tiles take input only while the
@@ -97,39 +125,40 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
     const auto& catalog = ItemCatalog::Game();
     FarmSeams::Reset();
 
+    const RunSettings& settings = Settings();
+
+    auto* field = engine.CreateObject("Field");
+    field->localPosition = {kFieldArea.Center().x, kFieldArea.Center().y, 0};
+    auto* ground = field->AddComponent<engine::SpriteRenderer>();
+    ground->sprite = "Field";
+    ground->sortingOrder = kOrderField;
+    ground->size = {kFieldArea.width, kFieldArea.height};
+
     // Tiles first, then the bag manager, then the run: the order their first frame relies on.
-    auto* land = BuildLand(engine, nullptr, kFarmTilesPerSide, "Land0");
-    land->GetObject().localPosition = LevelManager::LandRingPosition(0, land->fltDistance);
+    for (int i = 0; i < settings.intLands; ++i) {
+        auto* land = BuildLand(engine, nullptr, kFarmTilesPerSide, "Land" + std::to_string(i));
+        land->GetObject().localPosition = LevelManager::LandRingPosition(i, land->fltDistance);
+        scene.lands.emplace_back(land);
+    }
 
     auto* bagObj = engine.CreateObject("Inventory");
     auto* bag = bagObj->AddComponent<Torvane::Kaddo::InventoryController>();
     bag->SetLimit(false);
     auto* manager = bagObj->AddComponent<InventoryManager>();
     manager->listAllItems = catalog.All();
-    for (const char* name : {"Hand", "Hoe", "Watering Can", "Scythe", "Axe", "Pickaxe"})
-        if (auto* item = catalog.Find(name)) (void)bag->AddItem(item, 1);
-    for (const auto& [name, amount] : {std::pair{"Turnip Seed", 6}, std::pair{"Wheat Seed", 6}})
-        if (auto* item = catalog.Find(name)) (void)bag->AddItem(item, amount);
+    for (const auto& [name, amount] : settings.bag) {
+        if (auto* item = catalog.Find(name))
+            (void)bag->AddItem(item, amount);
+        else
+            engine::Log::Warning(std::string(kRunSettingsFile) + ": " + run_settings_texts::NotA(name, "an item"), manager);
+    }
     scene.bag = manager;
 
     auto* runObj = engine.CreateObject("LevelManager");
     auto* level = runObj->AddComponent<LevelManager>();
     level->isTutorial = isTutorial;
-    level->itemCoin = catalog.Find("Coin");
-    level->intStarterCurrency = 60;
-    level->intStarterRent = 50;
-    level->intMaxEnergy = 35;
-    level->intDayInWeek = 7;
-    level->intEventToShow = 4;
     level->landPrefab = &LandPrefab();
-    level->arrStrStartingForage = {"Tree", "Stone", "Bush", "Flower", "Mushroom"};
-    level->fltForageSpawnChanceBase = 35;
-    for (auto* item : catalog.All()) {
-        auto* seed = dynamic_cast<SeedItemController*>(item);
-        if (!seed) continue;
-        level->listSeedFromBirds.push_back(seed);
-        level->listItemInShop.push_back(seed);
-    }
+    ApplyRunSettings(*level, settings);
     const auto& content = Content();
     if (const auto* villagers = content.Definitions<VillagerDefinition>(kVillagersPath))
         for (const auto* villager : villagers->All()) level->arrNPCs.push_back(const_cast<NPCData*>(&villager->npc));
@@ -150,6 +179,8 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
     auto* pan = camObj->AddComponent<engine::CameraController>();
     pan->minSize = 2;
     pan->maxSize = cam->orthographicSize * 2.5f;
+    pan->useBounds = true;
+    pan->bounds = kFieldArea;
     level->cameraPanAndZoom = pan;
     scene.camera = cam;
 
@@ -390,6 +421,57 @@ void BuildPopUps(engine::SceneObject* canvas, FarmScene& scene, PopUpManager& po
 
 const FarmScene& LastFarmScene() { return Last(); }
 
+FarmScene BuildTutorialScene(engine::Engine& engine) {
+    FarmScene scene = BuildFarmScene(engine, true);
+    LevelManager* level = scene.level.Get();
+    InventoryManager* manager = scene.bag.Get();
+    UIManager* ui = scene.ui.Get();
+    auto* bag = manager ? manager->GetObject().GetComponent<Torvane::Kaddo::InventoryController>() : nullptr;
+    LandController* land = scene.lands.empty() ? nullptr : scene.lands.front().Get();
+    if (!level || !bag || !ui || !land) return scene;
+    // Random forage would cover the tiles the steps ask for; the only forage of the lesson is the preset stone.
+    level->fltForageSpawnChanceBase = 0;
+
+    const ItemCatalog& catalog = ItemCatalog::Game();
+    auto tile = [land](int index) -> TilesController* {
+        const auto i = static_cast<std::size_t>(index);
+        return i < land->arrTiles.size() ? land->arrTiles[i].Get() : nullptr;
+    };
+    TutorialSceneObjects objects;
+    objects.canvas = &ui->GetObject();
+    objects.bag = bag;
+    for (int index : kTutorialTiles)
+        if (TilesController* t = tile(index)) objects.tilesToWork.push_back(t);
+    objects.seedItem = catalog.Find(kTutorialSeed);
+    objects.intSeedsAfterPlanting =
+        std::max(0, bag->GetItemAmount(objects.seedItem) - static_cast<int>(objects.tilesToWork.size()));
+    objects.cropTile = tile(kTutorialCropTile);
+    objects.cropSeed = catalog.As<SeedItemController>(kTutorialCrop);
+    objects.harvestItem = objects.cropSeed ? objects.cropSeed->itemHarvest : nullptr;
+    objects.coin = level->itemCoin;
+    // Any sale lifts the balance above the starting coins.
+    objects.intCoinsAfterSelling = level->intStarterCurrency + 1;
+    objects.forageTile = tile(kTutorialForageTile);
+    objects.strSceneAfter = kFarmSceneName;
+    const TutorialControllers tutorial = BuildTutorial(objects);
+    // The preset crop ripens as the harvest step shows, so the lesson needs no night in between.
+    constexpr std::size_t kHarvestStep = 4;
+    if (objects.cropTile && objects.cropSeed && tutorial.steps.size() > kHarvestStep) {
+        engine::Handle<TilesController> crop(objects.cropTile);
+        const int days = objects.cropSeed->intGrowth;
+        TutorialUIController* step = tutorial.steps[kHarvestStep];
+        step->onShow.AddListener(step, [crop, days] {
+            if (TilesController* t = crop.Get(); t && t->seed()) {
+                t->SetGrowDays(std::max(t->intGrowDays(), days));
+                t->UpdateVisual();
+            }
+        });
+    }
+    scene.tutorial = tutorial.manager;
+    Last() = scene;
+    return scene;
+}
+
 FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     FarmScene scene;
     engine.BeginConstruction();
@@ -440,6 +522,15 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
 
     ui->toolUI = BuildToolBar(*canvas, bagInventory);
     ui->seedUI = BuildSeedBar(*canvas, bagInventory);
+    // A tool picked, a seed planted or a harvest brought in redraws both bars; without it the seed bar would stay
+    // empty until something else (a quest, a trade) refreshed it.
+    engine::Handle<UIManager> uiHeld(ui);
+    FarmSeams::refreshInventoryTools = [uiHeld] {
+        if (auto* u = uiHeld.Get()) u->RefreshInventoryTools();
+    };
+    FarmSeams::itemUse = [](const std::string& item) {
+        if (auto* data = DataManager::instance.Get()) data->ItemUse(item);
+    };
 
     // The navigation buttons of the other screens, on the right edge.
     WorkshopUIController* workshop = BuildWorkshopScreen(*canvas, bagInventory);

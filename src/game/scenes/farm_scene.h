@@ -15,6 +15,8 @@ class UIManager;
 class EndofWeekUIController;
 class ShareUIController;
 class HUDController;
+class TutorialManager;
+class LandController;
 
 inline constexpr int kFarmSceneIndex = 1;
 inline constexpr const char* kFarmSceneName = "Farm";
@@ -34,10 +36,16 @@ struct FarmScene {
     engine::Handle<engine::Button> btnConfirmNextDay;
     engine::Handle<engine::Camera> camera;
     engine::Handle<engine::SceneObject> store;  ///< the premium-cash store panel
+    std::vector<engine::Handle<LandController>> lands;  ///< the lands the scene starts with
+    engine::Handle<TutorialManager> tutorial;   ///< the guided steps; empty outside the tutorial scene
 };
 
 /// Builds the farm into `engine`; `isTutorial` switches the run's tutorial mode on.
 FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial);
+
+/// The tutorial scene: the farm in tutorial mode on a field cleared of forage, with the guided steps over it
+/// (till, plant, water, harvest a ripe crop, sell). Finishing stores the finished mark and opens a new farm.
+FarmScene BuildTutorialScene(engine::Engine& engine);
 
 /// The farm scene last built (the scene builders keep it for the tests).
 [[nodiscard]] const FarmScene& LastFarmScene();

@@ -1,172 +1,23 @@
-// Builds the small farm scene from the authored items and forage templates.
+// Builds the small farm scene from the authored items and forage templates, with the farm's own tiles.
 #include "game/scenes/farm_test_scene.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "engine/audio/audio_source.h"
-#include "engine/tween/tween_animation.h"
 #include "engine/world/world.h"
-
-#include "game/farming/harvest_effect_controller.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/seams.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_catalog.h"
 #include "game/level_manager.h"
-#include "game/module/audio_sfx_player_controller.h"
-#include "game/module/pooler_container.h"
+#include "game/scenes/farm_lands.h"
 
 namespace game {
 
 namespace {
 
-// Draw layers: the ground under everything the tile holds, the pop-up and the effects above all tiles.
-constexpr int kOrderGround = 0;
-constexpr int kOrderHeld = 2;  ///< crop and forage
-constexpr int kOrderTag = 3;
-constexpr int kOrderPopUp = 10;
-constexpr int kOrderEffect = 20;
 constexpr float kPixelsPerUnit = 64;
-constexpr int kEffectsPerTile = 3;
-
-engine::SpriteRenderer* AddSprite(engine::SceneObject& o, const std::string& sprite, int order, engine::Vec2 size = {1, 1}) {
-    auto* r = o.AddComponent<engine::SpriteRenderer>();
-    r->sprite = sprite;
-    r->sortingOrder = order;
-    r->size = size;
-    return r;
-}
-
-void AddSfx(engine::Engine& engine, engine::SceneObject& under, const std::string& name,
-            engine::Handle<AudioSFXPlayerController>& into) {
-    auto* o = engine.CreateObject(name, &under);
-    o->AddComponent<engine::AudioSource>();
-    auto* sfx = o->AddComponent<AudioSFXPlayerController>();
-    sfx->arrClips = {name};
-    sfx->fltMinPitch = 0.9f;
-    sfx->fltMaxPitch = 1.1f;
-    into = sfx;
-}
-
-const engine::Prefab& EffectPrefab() {
-    static const engine::Prefab prefab{"HarvestEffect", [](engine::SceneObject& root) {
-                                           AddSprite(root, std::string(), kOrderEffect, {0.5f, 0.5f});
-                                           auto* fx = root.AddComponent<HarvestEffectController>();
-                                           fx->fltSpawnRadius = 0.3f;
-                                           // Pops up, holds while it flies, shrinks into the bag.
-                                           fx->animCurveScale = engine::AnimationCurve::Polyline(
-                                               {{0, 1.2f}, {0.7f, 1}, {1, 0.4f}});
-                                           auto& engine = root.GetEngine();
-                                           AddSfx(engine, root, "Harvest", fx->audioSFX);
-                                       }};
-    return prefab;
-}
-
-engine::TweenAnimation* AddTween(engine::SceneObject& on, engine::SceneObject& target, engine::TweenKind kind,
-                                 float duration) {
-    auto* a = on.AddComponent<engine::TweenAnimation>();
-    a->kind = kind;
-    a->target = &target;
-    a->duration = duration;
-    return a;
-}
-
-TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, const std::string& name, engine::Vec3 pos) {
-    const auto& catalog = ItemCatalog::Game();
-    auto* o = engine.CreateObject(name, land);
-    o->localPosition = pos;
-    auto* ground = AddSprite(*o, std::string(), kOrderGround);
-    o->AddComponent<engine::BoxCollider2D>();
-    auto* tile = o->AddComponent<TilesController>();
-    tile->renderer = ground;
-    tile->arrSprGrass = {"Grass0", "Grass1", "Grass2"};
-    tile->itemGrass = catalog.As<EconomicItemController>("Grass");
-
-    auto* crop = engine.CreateObject("Crop", o);
-    tile->rendererCrop = AddSprite(*crop, std::string(), kOrderHeld, {0.8f, 0.8f});
-    auto* tag = engine.CreateObject("Tag", o);
-    tag->localPosition = {0.32f, 0.32f, 0};
-    tag->SetActive(false);
-    tile->objTag = tag;
-    AddSprite(*tag, "CropTag", kOrderTag, {0.36f, 0.36f});
-    auto* tagIcon = engine.CreateObject("TagIcon", tag);
-    tile->rendererIconTag = AddSprite(*tagIcon, std::string(), kOrderTag + 1, {0.28f, 0.28f});
-
-    // The interaction's scale punch, and the crop darkening away when a day start destroys it.
-    auto* punch = AddTween(*o, *o, engine::TweenKind::Scale, 0.2f);
-    punch->useFrom = true;
-    punch->fromVector = {1.15f, 1.15f, 1};
-    punch->toVector = {1, 1, 1};
-    tile->tweenOnInteract = punch;
-    auto* wilt = AddTween(*o, *crop, engine::TweenKind::Color, 0.6f);
-    wilt->toColor = {0.35f, 0.25f, 0.15f, 1};
-    engine::Handle<TilesController> self(tile);
-    wilt->onComplete.AddListener([self] {
-        if (auto* t = self.Get()) t->DestroyCrops();
-    });
-    tile->tweenOnCrops = wilt;
-
-    auto* pop = engine.CreateObject("Pop", o);
-    pop->localPosition = {0, 0.85f, 0};
-    pop->localScale = {0, 0, 0};
-    tile->transPop = pop;
-    auto* show = AddTween(*o, *pop, engine::TweenKind::Scale, 0.15f);
-    show->useFrom = true;
-    show->fromVector = {0, 0, 0};
-    show->toVector = {1, 1, 1};
-    tile->dtPopShow = show;
-    for (int k = 0; k < 4; ++k) {
-        auto* frame = engine.CreateObject("IconFrame" + std::to_string(k), pop);
-        frame->localPosition = {(static_cast<float>(k) - 1.5f) * 0.45f, 0, 0};
-        frame->SetActive(false);
-        AddSprite(*frame, "PopFrame", kOrderPopUp, {0.42f, 0.42f});
-        auto* icon = engine.CreateObject("Icon", frame);
-        tile->arrImageIcon.emplace_back(AddSprite(*icon, std::string(), kOrderPopUp + 1, {0.34f, 0.34f}));
-    }
-    auto hidden = [&](const char* n) {
-        auto* x = engine.CreateObject(n, pop);
-        x->SetActive(false);
-        return x;
-    };
-    auto* energy = hidden("EnergyInfo");
-    AddSprite(*energy, "PopNeedEnergy", kOrderPopUp + 2, {1.1f, 0.42f});
-    tile->objEnergyInfo = energy;
-    auto* full = hidden("BagInfo");
-    AddSprite(*full, "PopBagFull", kOrderPopUp + 2, {1.1f, 0.42f});
-    tile->objBagInfo = full;
-    auto* days = hidden("DaysLeft");
-    days->localPosition = {0, -0.36f, 0};
-    tile->objDaysLeft = days;
-    tile->txtDaysLeft = days->AddComponent<WorldText>();
-
-    auto* fx = engine.CreateObject("Effects", o);
-    auto* pool = fx->AddComponent<PoolerContainer>();
-    pool->prefabs = {&EffectPrefab()};
-    pool->poolSize = kEffectsPerTile;
-    tile->poolHarvestVFX = pool;
-    AddSfx(engine, *o, "Meteor", tile->sfxMeteor);
-    AddSfx(engine, *o, "LandSlide", tile->sfxLandSlide);
-    AddSfx(engine, *o, "ThunderStrike", tile->sfxThunderStrike);
-
-    for (const auto& t : catalog.Forage()) {
-        auto* fo = engine.CreateObject(t.name, o);
-        fo->SetActive(false);
-        AddSprite(*fo, t.sprite, kOrderHeld, {0.9f, 0.9f});
-        auto* f = fo->AddComponent<ForageController>();
-        f->intMinHarvest = t.intMinHarvest;
-        f->intMaxHarvest = t.intMaxHarvest;
-        f->maxHealth = t.maxHealth;
-        f->type = t.type;
-        f->arrItemHarvest = t.arrItemHarvest;
-        f->toolToHarvest = t.toolToHarvest;
-        tile->arrForagePossibility.emplace_back(f);
-        if (t.name == "Clay") tile->forageClay = f;
-        if (t.name == "DeadPlant") tile->forageDead = f;
-    }
-    return tile;
-}
 
 }  // namespace
 
@@ -195,16 +46,9 @@ FarmTestScene FarmTestScene::Build(engine::Engine& engine, const Options& option
     int side = options.intTilesPerSide;
     int perRow = 3;
     for (int l = 0; l < options.intLands; ++l) {
-        auto* landObj = engine.CreateObject("Land" + std::to_string(l));
-        auto* land = landObj->AddComponent<LandController>();
-        land->fltDistance = static_cast<float>(side) + 0.5f;
-        landObj->localPosition = {static_cast<float>(l % perRow) * land->fltDistance - land->fltDistance,
-                                  -static_cast<float>(l / perRow) * land->fltDistance, 0};
-        for (int i = 0; i < side * side; ++i) {
-            float x = static_cast<float>(i % side) - static_cast<float>(side - 1) / 2;
-            float y = static_cast<float>(side - 1) / 2 - static_cast<float>(i / side);
-            land->arrTiles.emplace_back(BuildTile(engine, landObj, "Tile" + std::to_string(i), {x, y, 0}));
-        }
+        auto* land = BuildLand(engine, nullptr, side, "Land" + std::to_string(l));
+        land->GetObject().localPosition = {static_cast<float>(l % perRow) * land->fltDistance - land->fltDistance,
+                                           -static_cast<float>(l / perRow) * land->fltDistance, 0};
         scene.lands.emplace_back(land);
     }
 

@@ -24,7 +24,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     (void)registered;
     engine.RegisterScene(kTitleSceneIndex, kTitleSceneName, [](engine::Engine& e) { (void)BuildTitleScene(e); });
     engine.RegisterScene(kFarmSceneIndex, kFarmSceneName, [](engine::Engine& e) { (void)BuildFarmScene(e, false); });
-    engine.RegisterScene(kTutorialSceneIndex, kTutorialSceneName, [](engine::Engine& e) { (void)BuildFarmScene(e, true); });
+    engine.RegisterScene(kTutorialSceneIndex, kTutorialSceneName, [](engine::Engine& e) { (void)BuildTutorialScene(e); });
 }
 
 }  // namespace game

@@ -31,8 +31,8 @@ TutorialUIController* StepPanel(engine::SceneObject& root, int index, const char
                                 std::function<void(TutorialUIController&)> onButton) {
     auto* panel = Widget(root, "Step" + std::to_string(index), {0.5f, 1}, {900, 150}, {0, -110});
     auto* back = panel->AddComponent<engine::Image>();
-    back->sprite = "TutorialPanel";
-    back->label = "Tutorial";
+    // Plain colours: a placeholder's name label would print over the instruction.
+    back->color = {0.96f, 0.91f, 0.78f, 0.95f};
     back->raycastTarget = false;  // the farm under the panel stays playable
     auto* step = panel->AddComponent<TutorialUIController>();
     auto* label = Widget(*panel, "Text", {0.5f, 0.5f}, {840, 90}, {0, button ? 20.0f : 0.0f})
@@ -44,8 +44,7 @@ TutorialUIController* StepPanel(engine::SceneObject& root, int index, const char
     if (button) {
         auto* b = Widget(*panel, "Button", {0.5f, 0}, {220, 48}, {0, 34});
         auto* img = b->AddComponent<engine::Image>();
-        img->sprite = "Button";
-        img->label = button;
+        img->color = {0.45f, 0.72f, 0.38f, 1};
         auto* click = b->AddComponent<engine::Button>();
         auto* caption = Widget(*b, "Label", {0.5f, 0.5f}, {220, 48}, {0, 0})->AddComponent<engine::Text>();
         caption->SetText(button);

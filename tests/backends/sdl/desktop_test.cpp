@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 #include "backends/sdl/desktop.h"
 #include "sdl_fixture.h"
@@ -17,12 +18,13 @@ engine::sdl::ParsedArgs Parse(std::vector<const char*> args) {
 }
 
 TEST(DesktopArgs, ReadsEveryOption) {
-    const auto p = Parse({"--data-dir", "/tmp/d", "--headless", "--frames", "5", "--screenshot", "s.png"});
+    const auto p = Parse({"--data-dir", "/tmp/d", "--headless", "--frames", "5", "--screenshot", "s.png", "--scene", "Farm"});
     ASSERT_TRUE(p.options);
     EXPECT_EQ(p.options->dataDir, "/tmp/d");
     EXPECT_TRUE(p.options->headless);
     EXPECT_EQ(p.options->frames, 5);
     EXPECT_EQ(p.options->screenshot, "s.png");
+    EXPECT_EQ(p.options->scene, "Farm");
     const auto none = Parse({});
     ASSERT_TRUE(none.options);
     EXPECT_FALSE(none.options->headless);
@@ -39,6 +41,7 @@ TEST(DesktopArgs, RefusesWhatItCannotRead) {
         {{"--frames", "0"}, "--frames needs a positive whole number, not '0'"},
         {{"--frames", "3x"}, "--frames needs a positive whole number, not '3x'"},
         {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--headless", "--scene"}, "--scene needs a value"},
         {{"--fullscreen"}, "unknown argument '--fullscreen'"},
     };
     for (const auto& c : cases) {
@@ -91,6 +94,27 @@ TEST(Desktop, HeadlessRunLoadsTheFirstSceneRunsItsFramesAndWritesTheScreenshot) 
     EXPECT_TRUE(Near(img.At(20, 20), {1, 0, 0, 1}));
     EXPECT_TRUE(Near(img.At(640, 360), {0, 1, 0, 1}));
     EXPECT_TRUE(log.Problems().empty());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Desktop, TheSceneOptionOpensThatSceneAndAnUnknownNameIsRefused) {
+    const auto dir = ScratchDir();
+    for (const auto& [name, code, index] : {std::tuple{"Second", 0, 1}, std::tuple{"Nowhere", 1, -1}}) {
+        engine::LogCapture log;
+        engine::Engine engine;
+        engine.RegisterScene(0, "Title", [](engine::Engine&) {});
+        engine.RegisterScene(1, "Second", [](engine::Engine& e) { e.CreateObject("Painter")->AddComponent<Painter>(); });
+        engine::sdl::DesktopOptions o;
+        o.headless = true;
+        o.frames = 2;
+        o.dataDir = dir.string();
+        o.scene = name;
+        EXPECT_EQ(engine::sdl::RunDesktop(engine, o), code) << name;
+        EXPECT_EQ(engine.ActiveSceneIndex(), index) << name;
+        EXPECT_EQ(log.Problems().size(), code == 0 ? 0u : 1u) << name;
+        // The frame of a finished run can no longer be captured.
+        EXPECT_TRUE(engine::sdl::CaptureScreenPng().empty());
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -56,6 +56,25 @@ TEST_F(RenderTest, ScreenshotShowsARectWhereTheDrawListPutItWithYUp) {
     EXPECT_TRUE(log.Problems().empty());
 }
 
+TEST_F(RenderTest, ThePngBytesOfAFrameReadBackAsTheSamePicture) {
+    Open();
+    commands = {RectCmd({0, 0, 1280, 720}, kBlue), RectCmd({100, 50, 200, 100}, kRed)};
+    backend->RunFrame();
+    const std::vector<std::uint8_t> png = backend->ScreenshotPng();
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::string(png.begin(), png.begin() + 4), "\x89PNG");
+    const auto path = scratch / "shots" / "bytes.png";
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const Image img = engine::sdl::LoadPicture(path.string());
+    ASSERT_EQ(img.width, 1280);
+    ASSERT_EQ(img.height, 720);
+    EXPECT_TRUE(Near(img.At(150, 100), kRed));
+    EXPECT_TRUE(Near(img.At(640, 500), kBlue));
+    EXPECT_TRUE(engine::sdl::EncodePng(Image{}).empty());  // no frame: refused, with the reason logged
+    EXPECT_EQ(log.Problems().size(), 1u);
+}
+
 TEST_F(RenderTest, SpriteWithoutPictureIsAPlaceholderInItsNameColour) {
     Open();
     commands = {RectCmd({0, 0, 1280, 720}, {0, 0, 0, 1}), SpriteCmd("no_such_crop", {200, 200, 120, 120}),

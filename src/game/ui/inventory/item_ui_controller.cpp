@@ -87,7 +87,8 @@ void ItemUIController::OnUse() {
     // Held by value: eating the last unit lets the screen re-lay this very slot while the use is still running.
     const Stack stack = item_;
     Torvane::Kaddo::InventoryItem* definition = stack->Item();
-    if (definition->GetFlag(it::kTool)) {
+    // A seed is held like a tool: the seed bar's slots pick the seed the next tapped tiles are planted with.
+    if (definition->GetFlag(it::kTool) || definition->GetFlag(it::kSeed)) {
         if (auto* bag = InventoryManager::instance.Get()) bag->SetTools(definition);
         const bool isHand = definition->GetFlag(it::kFinger);
         if (auto* level = LevelManager::instance.Get()) {

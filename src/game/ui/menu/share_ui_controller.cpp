@@ -11,7 +11,7 @@
 
 namespace game {
 
-std::function<std::filesystem::path()> ShareUIController::captureScreen;
+std::function<std::vector<std::uint8_t>()> ShareUIController::captureScreen;
 
 namespace {
 void Put(const engine::Handle<engine::Text>& label, std::string text) {
@@ -80,7 +80,7 @@ engine::Routine ShareUIController::IEShare() {
     if (auto* services = engine::services::Services::CurrentOrNull()) {
         engine::services::ShareRequest request;
         request.chooserTitle = std::string(ui_texts::kShareChooserTitle);
-        if (captureScreen) request.screenshotPath = captureScreen();
+        if (captureScreen) request.png = captureScreen();
         services->Share().Share(std::move(request));
     } else {
         engine::Log::Warning(ui_texts::kShareNoService, this);

@@ -1,6 +1,6 @@
 // The statistics screen: days played, the run's money, the villagers' hearts, and sharing a screenshot of it.
 #pragma once
-#include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,8 +34,8 @@ public:
     engine::Handle<engine::Image> imgHeartMarsa;  ///< villager 3
     std::vector<std::string> arrSprHeart;         ///< by relation level, 0 to 5
 
-    /// Where the screenshot comes from: the desktop writes the last frame to a file and answers its path.
-    static std::function<std::filesystem::path()> captureScreen;
+    /// Where the screenshot comes from: the desktop answers the last drawn frame as PNG bytes (empty: none).
+    static std::function<std::vector<std::uint8_t>()> captureScreen;
 
     void Show();
     void Hide();

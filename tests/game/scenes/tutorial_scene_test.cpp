@@ -1,0 +1,175 @@
+// A first-time player's tutorial, from the title to the new farm, played by taps alone.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/settings/stored_settings.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world/world.h"
+#include "game/farming/land_controller.h"
+#include "game/farming/tiles_controller.h"
+#include "game/item/inventory_manager.h"
+#include "game/item/item_catalog.h"
+#include "game/level_manager.h"
+#include "game/scenes/farm_scene.h"
+#include "game/scenes/game_scenes.h"
+#include "game/tutorial/tutorial_builder.h"
+#include "game/tutorial/tutorial_checkers.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/inventory/tool_ui_controller.h"
+#include "game/ui/pop_up_manager.h"
+#include "game/ui/shop/item_shop_ui_controller.h"
+#include "game/ui/shop_ui_controller.h"
+#include "game/ui/ui_manager.h"
+#include "engine/services/services.h"
+#include "kaddo/inventory_controller.h"
+#include "support/harness.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using STATE = game::TilesController::STATE;
+
+class TutorialSceneTest : public ::testing::Test {
+protected:
+    TutorialSceneTest() {
+        engine::StoredSettings::SetCurrent(std::make_unique<engine::MemorySettings>());
+        game::RegisterGameScenes(h.engine);
+    }
+    ~TutorialSceneTest() override {
+        game::LevelManager::links = {};
+        engine::StoredSettings::SetCurrent(nullptr);
+    }
+
+    engine::SceneObject* Find(const std::string& name) {
+        for (auto* o : h.engine.AllObjects())
+            if (o->GetName() == name && o->ActiveInHierarchy()) return o;
+        return nullptr;
+    }
+    void TapOn(const engine::SceneObject& widget) {
+        engine::InstallUi(h.engine).LayoutAll();
+        const engine::Rect r = engine::RectTransform::Of(widget)->ScreenRect();
+        h.Tap({r.x + r.width / 2, r.y + r.height / 2});
+    }
+    void TapOn(const game::TilesController& tile) {
+        const engine::Camera* camera = game::LastFarmScene().camera.Get();
+        ASSERT_NE(camera, nullptr);
+        h.Tap(camera->WorldToScreenPoint(tile.GetObject().Position()).XY());
+        h.Step(20);  // the tool's punch and the tile's pop-up settle
+    }
+    /// Taps the bar slot holding `item` (the tool bar or the seed bar).
+    void Pick(const std::string& item) {
+        for (const engine::Handle<game::ToolUIController>& bar : {game::UIManager::instance->toolUI, game::UIManager::instance->seedUI})
+            for (const auto& slot : bar->listItems)
+                if (slot->HasStack() && slot->item()->Item()->ItemName() == item) {
+                    TapOn(slot->GetObject());
+                    h.Step();
+                    return;
+                }
+        ADD_FAILURE() << "no bar slot holds " << item;
+    }
+    [[nodiscard]] int State() const { return game::TutorialManager::instance->intState(); }
+    /// The button of the step shown now.
+    void TapStepButton() {
+        const auto& step = game::TutorialManager::instance->arrTutorial.at(static_cast<std::size_t>(State()));
+        TapOn(step->GetObject().GetComponentInChildren<engine::Button>()->GetObject());
+        h.Step();
+    }
+
+    testing_support::Harness h;
+    testing_support::TempFolder folder;
+    engine::services::Services services{h.engine, folder.Path()};  ///< the store and the ads need it; ends first
+};
+
+TEST_F(TutorialSceneTest, AFirstTimePlayerIsGuidedFromTillingToASaleAndFinishingOpensTheFarm) {
+    // Neither a saved run nor a finished tutorial: the title sends the player straight on.
+    ASSERT_TRUE(h.engine.LoadSceneNow(0));
+    h.Step(2);
+    ASSERT_EQ(h.engine.ActiveSceneName(), "Tutorial");
+    game::LevelManager* level = game::LevelManager::instance.Get();
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->isTutorial);
+    for (int i = 0; i < 600 && level->IsDayStarting(); ++i) {
+        if (auto* pops = game::PopUpManager::instance.Get(); pops && pops->objNextDay->ActiveInHierarchy())
+            TapOn(pops->objNextDay->GetComponentInChildren<engine::Button>()->GetObject());
+        h.Step();
+    }
+    ASSERT_FALSE(level->IsDayStarting());
+    h.Step(60);
+
+    const game::TutorialManager* manager = game::TutorialManager::instance.Get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->arrTutorial.size(), 7u);
+    EXPECT_EQ(State(), 0);
+    const auto* tillChecker =
+        manager->arrTutorial[1]->GetObject().GetComponent<game::TutorialLandStateCheckerController>();
+    ASSERT_NE(tillChecker, nullptr);
+    std::vector<game::TilesController*> tiles;
+    for (const auto& t : tillChecker->arrTiles) tiles.push_back(t.Get());
+    ASSERT_EQ(tiles.size(), 3u);
+    for (auto* t : tiles) {
+        EXPECT_EQ(t->state(), STATE::GRASS);
+        EXPECT_EQ(t->forage(), nullptr) << "a tile to work starts clear";
+    }
+
+    TapStepButton();
+    ASSERT_EQ(State(), 1);
+    Pick("Hoe");
+    for (auto* t : tiles) TapOn(*t);
+    for (auto* t : tiles) EXPECT_EQ(t->state(), STATE::GROUND);
+    h.Step();
+    ASSERT_EQ(State(), 2);
+
+    Pick("Wheat Seed");
+    for (auto* t : tiles) TapOn(*t);
+    for (auto* t : tiles) EXPECT_NE(t->seed(), nullptr);
+    EXPECT_EQ(game::InventoryManager::instance->itemToolSelected()->ItemName(), "Wheat Seed");
+    h.Step();
+    ASSERT_EQ(State(), 3);
+    Pick("Watering Can");
+    for (auto* t : tiles) TapOn(*t);
+    for (auto* t : tiles) EXPECT_EQ(t->state(), STATE::WATERED);
+    h.Step();
+    ASSERT_EQ(State(), 4);
+
+    // The preset crop below the worked row is ripe now.
+    game::TilesController* crop = nullptr;
+    for (auto* land : level->arrLands())
+        for (const auto& t : land->arrTiles)
+            if (t->seed() && t->intGrowDays() >= t->seed()->intGrowth) crop = t.Get();
+    ASSERT_NE(crop, nullptr);
+    const auto* harvest = crop->seed()->itemHarvest;
+    Pick("Scythe");
+    TapOn(*crop);
+    h.Step(90);  // the harvest flies to the bag
+    ASSERT_EQ(State(), 5);
+
+    const int coins = level->intCurrency();
+    game::ShopUIController* shop = game::UIManager::instance->shopUI.Get();
+    TapOn(*Find("ShopButton"));
+    h.Step();
+    ASSERT_TRUE(shop->GetObject().ActiveInHierarchy());
+    TapOn(*Find("SellTab"));
+    h.Step();
+    game::ItemShopUIController* slot = nullptr;
+    for (const auto& s : shop->arrItemUISell)
+        if (s->item && s->item->Item() == harvest) slot = s.Get();
+    ASSERT_NE(slot, nullptr);
+    TapOn(slot->GetObject());  // selects
+    h.Step();
+    TapOn(slot->GetObject());  // a press on the selected slot sells one
+    h.Step();
+    EXPECT_GT(level->intCurrency(), coins);
+    ASSERT_EQ(State(), 6);
+
+    EXPECT_FALSE(engine::StoredSettings::Current().Has("Tutorial"));
+    TapStepButton();
+    EXPECT_EQ(engine::StoredSettings::Current().GetInt("Tutorial", 0), 1);
+    h.Step();
+    EXPECT_EQ(h.engine.ActiveSceneName(), "Farm");
+    EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
+}
+
+}  // namespace
