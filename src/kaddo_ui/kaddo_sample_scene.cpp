@@ -206,6 +206,7 @@ engine::SceneObject* WorldBox(engine::Engine& e, std::string name, Vec2 at, engi
     object->localPosition = {at.x, at.y, 0};
     auto* sprite = object->AddComponent<engine::SpriteRenderer>();
     sprite->color = color;
+    sprite->sprite = "Sample" + label;  // no picture ships for these: the desktop draws a labelled block
     sprite->label = std::move(label);
     sprite->size = {2, 2};
     object->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
