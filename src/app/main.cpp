@@ -5,6 +5,7 @@
 
 #include "backends/sdl/desktop.h"
 #include "engine/core/engine.h"
+#include "engine/services/desktop_overlay.h"
 #include "engine/services/services.h"
 #include "engine/settings/data_folder.h"
 #include "engine/settings/stored_settings.h"
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
         // The services end before their engine.
         engine::services::Services services(engine, folder);
         engine::InstallUi(engine);
+        // In a window the player closes the local ad and answers the purchase question; scripted headless runs
+        // keep the stand-ins answering at once.
+        if (!parsed.options->headless) (void)engine::services::DesktopServiceOverlay::Install(engine);
         game::RegisterGameScenes(engine);
         // The item framework's own sample, opened with --scene KaddoSample.
         RegisterKaddoSampleScene(engine, kKaddoSampleIndex, kKaddoSampleName);

@@ -1,0 +1,120 @@
+// The local ad placeholder and purchase question, drawn on a canvas above every scene.
+#include "engine/services/desktop_overlay.h"
+
+#include "engine/services/local_ads.h"
+#include "engine/services/local_purchases.h"
+#include "engine/services/services.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
+
+namespace engine::services {
+namespace {
+
+SceneObject& Rect(SceneObject& parent, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
+    SceneObject* o = parent.GetEngine().CreateObject(name, &parent);
+    auto* rect = o->AddComponent<RectTransform>();
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(position);
+    return *o;
+}
+
+Text& Label(SceneObject& parent, const char* name, Vec2 position, Vec2 size, float fontSize) {
+    SceneObject& o = Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    auto* text = o.AddComponent<Text>();
+    text->fontSize = fontSize;
+    text->halign = HAlign::Center;
+    text->color = Color::White();
+    text->raycastTarget = false;
+    return *text;
+}
+
+Button& ButtonAt(SceneObject& parent, const char* name, const char* caption, Vec2 position, Color colour) {
+    SceneObject& o = Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {220, 64});
+    o.AddComponent<Image>()->color = colour;
+    auto* button = o.AddComponent<Button>();
+    Label(o, "Caption", {0, 0}, {220, 64}, 26).SetText(caption);
+    return *button;
+}
+
+SceneObject& Panel(SceneObject& canvas, const char* name, Color shade) {
+    SceneObject& panel = Rect(canvas, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    panel.AddComponent<Image>()->color = shade;  // catches every tap meant for the scene behind
+    panel.SetActive(false);
+    return panel;
+}
+
+LocalAds* Ads() {
+    Services* s = Services::CurrentOrNull();
+    return s ? s->AdsAs<LocalAds>() : nullptr;
+}
+
+LocalPurchases* Purchases() {
+    Services* s = Services::CurrentOrNull();
+    return s ? s->PurchasesAs<LocalPurchases>() : nullptr;
+}
+
+}  // namespace
+
+DesktopServiceOverlay& DesktopServiceOverlay::Install(Engine& engine) {
+    if (auto* existing = engine.FindComponent<DesktopServiceOverlay>(true)) return *existing;
+    if (auto* ads = Ads()) ads->SetPresentation(AdPresentation::Placeholder);
+    if (auto* purchases = Purchases()) purchases->SetConfirmation(PurchaseConfirmation::AskUser);
+    engine.BeginConstruction();
+    SceneObject* root = engine.CreateObject("[ServiceOverlay]");
+    engine.DontDestroyOnLoad(root);
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->sortOrder = 1000;
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1280, 720};
+    scaler->matchWidthOrHeight = 0.5f;
+    auto* overlay = root->AddComponent<DesktopServiceOverlay>();
+    overlay->Build();
+    engine.EndConstruction();
+    return *overlay;
+}
+
+void DesktopServiceOverlay::Build() {
+    SceneObject& canvas = GetObject();
+
+    SceneObject& ad = Panel(canvas, "Ad", {0.05f, 0.05f, 0.1f, 0.96f});
+    adText_ = &Label(ad, "Title", {0, 80}, {900, 160}, 44);
+    ButtonAt(ad, "Close", "Close", {0, -120}, {0.85f, 0.3f, 0.3f, 1}).onClick.AddListener(this, [] {
+        if (auto* ads = Ads()) ads->CloseFullscreenAd(RewardedResult::Completed);
+    });
+    adPanel_ = &ad;
+
+    SceneObject& buy = Panel(canvas, "Purchase", {0, 0, 0, 0.7f});
+    purchaseText_ = &Label(buy, "Question", {0, 80}, {900, 160}, 34);
+    ButtonAt(buy, "Buy", "Buy", {-130, -100}, {0.3f, 0.7f, 0.35f, 1}).onClick.AddListener(this, [] {
+        if (auto* p = Purchases()) p->ConfirmPendingPurchase();
+    });
+    ButtonAt(buy, "Cancel", "Cancel", {130, -100}, {0.6f, 0.6f, 0.6f, 1}).onClick.AddListener(this, [] {
+        if (auto* p = Purchases()) p->CancelPendingPurchase();
+    });
+    purchasePanel_ = &buy;
+}
+
+void DesktopServiceOverlay::Update() {
+    LocalAds* ads = Ads();
+    const auto* ad = ads ? &ads->ActiveFullscreenAd() : nullptr;
+    const bool showAd = ad && ad->has_value();
+    if (SceneObject* panel = adPanel_.Get()) {
+        if (showAd)
+            if (auto* t = adText_.As<Text>())
+                t->SetText(std::string((*ad)->kind == FullscreenKind::Rewarded ? "Rewarded video" : "Advertisement") +
+                           "\n" + (*ad)->label);
+        if (panel->ActiveSelf() != showAd) panel->SetActive(showAd);
+    }
+    LocalPurchases* purchases = Purchases();
+    const auto pending = purchases ? purchases->PendingPurchase() : std::nullopt;
+    if (SceneObject* panel = purchasePanel_.Get()) {
+        if (pending)
+            if (auto* t = purchaseText_.As<Text>())
+                t->SetText("Buy " + std::to_string(pending->value) + " cash (" + pending->id + ") for " +
+                           pending->price + "?");
+        if (panel->ActiveSelf() != pending.has_value()) panel->SetActive(pending.has_value());
+    }
+}
+
+}  // namespace engine::services

@@ -1,0 +1,58 @@
+// The desktop overlay: the local ad stays on screen until Close is tapped; a purchase waits for Buy or Cancel.
+#include <optional>
+
+#include "engine/services/desktop_overlay.h"
+#include "engine/services/local_ads.h"
+#include "engine/services/local_purchases.h"
+#include "service_fixture.h"
+
+namespace {
+
+using namespace engine::services;
+using services_test::ServicesTest;
+
+class DesktopOverlayTest : public ServicesTest {
+protected:
+    DesktopOverlayTest() {
+        DesktopServiceOverlay::Install(h.engine);
+        root = h.engine.FindObject("[ServiceOverlay]");
+    }
+    [[nodiscard]] bool Shown(const char* panel) const { return root->Find(panel)->ActiveSelf(); }
+    engine::SceneObject* root = nullptr;
+};
+
+TEST_F(DesktopOverlayTest, TheAdStaysUntilCloseIsTappedAndThenCompletes) {
+    auto& ads = *services.AdsAs<LocalAds>();
+    ads.Initialise();
+    h.Step();
+    std::optional<RewardedResult> got;
+    ads.ShowRewarded([&](RewardedResult r) { got = r; });
+    h.Step(3);
+    EXPECT_TRUE(Shown("Ad"));
+    EXPECT_FALSE(got);
+    h.Tap({640, 240});  // the Close button, below the middle of the 1280x720 screen
+    h.Step();
+    EXPECT_EQ(got, RewardedResult::Completed);
+    EXPECT_FALSE(Shown("Ad"));
+}
+
+TEST_F(DesktopOverlayTest, APurchaseWaitsForTheAnswerAndBuyOrCancelEndsIt) {
+    auto& store = *services.PurchasesAs<LocalPurchases>();
+    store.SetProduct({"cash_50", 50, "$0.99"});
+    store.Initialise({"cash_50"}, [](const ServiceResult&) {});
+    h.Step();
+    for (auto [x, status] : {std::pair{510.0f, PurchaseStatus::Success}, std::pair{770.0f, PurchaseStatus::Cancelled}}) {
+        std::optional<PurchaseResult> got;
+        store.Buy("cash_50", [&](const PurchaseResult& r) { got = r; });
+        h.Step(2);
+        EXPECT_TRUE(Shown("Purchase"));
+        EXPECT_FALSE(got);
+        h.Tap({x, 260});
+        h.Step();
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->status, status);
+        EXPECT_FALSE(Shown("Purchase"));
+    }
+}
+
+}  // namespace
