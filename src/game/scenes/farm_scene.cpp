@@ -53,6 +53,12 @@ constexpr int kQuestCards = 3;
 /// player never pans or zooms out into the void.
 constexpr engine::Rect kFieldArea{-24, -16, 48, 32};
 constexpr int kOrderField = -100;  ///< under every tile layer
+constexpr float kReferenceHeight = 720;  ///< the screen height the canvas is laid out for
+// The band of screen between the seed bar's hint and the top bar, in pixels from the bottom, where the starting
+// lands are framed; a little margin keeps their edges off the bars.
+constexpr float kStartViewBottom = 280;
+constexpr float kStartViewTop = 625;
+constexpr float kStartViewMargin = 0.3f;
 
 // The tutorial's field: a row of tiles in the middle of the first land to work, a crop below them, a stone aside.
 constexpr int kTutorialTiles[] = {5, 6, 7};
@@ -172,13 +178,26 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
         if (schedule && powers) ApplySchedule(*schedule, *powers, *level, powerManager);
     }
 
+    // The camera starts framing every starting land inside the band of screen the bars leave free.
+    float top = 0, bottom = 0, left = 0, right = 0;
+    for (std::size_t i = 0; i < scene.lands.size(); ++i) {
+        const engine::Vec3 at = scene.lands[i]->GetObject().localPosition;
+        const float half = static_cast<float>(kFarmTilesPerSide) / 2;
+        top = i == 0 ? at.y + half : std::max(top, at.y + half);
+        bottom = i == 0 ? at.y - half : std::min(bottom, at.y - half);
+        left = i == 0 ? at.x - half : std::min(left, at.x - half);
+        right = i == 0 ? at.x + half : std::max(right, at.x + half);
+    }
+    const float framed = std::max(top - bottom, static_cast<float>(kFarmTilesPerSide)) + kStartViewMargin;
+    const float pixelsPerUnit = std::min(kPixelsPerUnit, (kStartViewTop - kStartViewBottom) / framed);
+    const float bandCentre = (kStartViewTop + kStartViewBottom) / 2 - kReferenceHeight / 2;
     auto* camObj = engine.CreateObject("Main Camera");
-    camObj->localPosition = {0, -0.6f, -10};
+    camObj->localPosition = {(left + right) / 2, (top + bottom) / 2 - bandCentre / pixelsPerUnit, -10};
     auto* cam = camObj->AddComponent<engine::Camera>();
-    cam->orthographicSize = 720.0f / (2 * kPixelsPerUnit);
+    cam->orthographicSize = kReferenceHeight / (2 * pixelsPerUnit);
     auto* pan = camObj->AddComponent<engine::CameraController>();
     pan->minSize = 2;
-    pan->maxSize = cam->orthographicSize * 2.5f;
+    pan->maxSize = std::max(kReferenceHeight / (2 * kPixelsPerUnit) * 2.5f, cam->orthographicSize);
     pan->useBounds = true;
     pan->bounds = kFieldArea;
     level->cameraPanAndZoom = pan;
@@ -244,7 +263,7 @@ engine::SceneObject* BuildHUD(engine::SceneObject* canvas, FarmScene& scene, UIM
     hud->objNotifDots = dots;
 
     // Energy, lower left.
-    engine::SceneObject* energyBox = kit::At(canvas, "Energy", {0, 0}, {170, 140}, {300, 44});
+    engine::SceneObject* energyBox = kit::At(canvas, "Energy", {0, 0}, {170, 114}, {300, 44});
     kit::AddImage(energyBox, kit::kPanelDark, {}, false);
     engine::SceneObject* fill = kit::Rect(energyBox, "Fill", {0, 0}, {1, 1}, {0, 0}, {-8, -8});
     auto* bar = kit::AddImage(fill, {0.98f, 0.8f, 0.2f, 1}, {}, false);
@@ -587,8 +606,9 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     statsButton->onClick.AddListener(share, [share] { share->Show(); });
 
     ui->questUI = BuildQuestScreen(*canvas);
-    // The quest window sits on the left, clear of the bars.
-    BuildQuestHUD(*kit::At(canvas, "QuestWindow", {0, 0.5f}, {210, 200}, {380, 300}));
+    // The quest window sits on the left between the top bar and the energy bar; the holder's upper-right corner
+    // is where the window hangs from.
+    BuildQuestHUD(*kit::At(canvas, "QuestWindow", {0, 0}, {160, 375}, {300, 470}));
 
     ui->arrPanels = {shopObj, shareRoot, &bagScreen->GetObject(), &workshop->GetObject()};
     if (auto* panel = store.panel.Get()) ui->arrPanels.emplace_back(panel);

@@ -55,11 +55,42 @@ InventoryUIController* BuildBagScreen(engine::SceneObject& canvas, Torvane::Kadd
 
 namespace {
 
+/// Owns nothing; keeps a bar as wide as the slots its row shows, and drops the bar's backing while the row is
+/// empty, so an empty bar neither hides nor catches taps meant for the farm behind it.
+class BarFitter final : public engine::Component {
+public:
+    BarFitter() = default;
+    BarFitter(const BarFitter&) = delete;
+    BarFitter& operator=(const BarFitter&) = delete;
+
+    engine::Handle<engine::RectTransform> rectBar;        ///< the bar, resized
+    engine::Handle<engine::HorizontalLayoutGroup> row;    ///< the row whose active slots are measured
+    engine::Handle<engine::Image> imgBack;                ///< the bar's backing
+
+protected:
+    void Update() override {
+        engine::RectTransform* bar = rectBar.Get();
+        engine::HorizontalLayoutGroup* layout = row.Get();
+        if (!bar || !layout) return;
+        float width = 0;
+        int shown = 0;
+        for (engine::SceneObject* child : layout->GetObject().Children()) {
+            const engine::RectTransform* rt = engine::RectTransform::Of(*child);
+            if (!child->ActiveSelf() || !rt) continue;
+            width += rt->sizeDelta.x;
+            ++shown;
+        }
+        if (shown > 0) width += layout->padding.left + layout->padding.right + layout->spacing * static_cast<float>(shown - 1);
+        bar->sizeDelta.x = width;
+        if (engine::Image* back = imgBack.Get(); back && back->IsEnabled() != (shown > 0)) back->SetEnabled(shown > 0);
+    }
+};
+
 /// A bar along the bottom edge at height `y`: a row of slots, a pool whose copies join the row, and the bar.
 ToolUIController* BuildBar(engine::SceneObject& canvas, Torvane::Kaddo::InventoryController& bag,
                            const std::string& name, float y, std::vector<std::string> flags, bool handSlot) {
     engine::SceneObject* root = sw::Widget(canvas, name, {0.5f, 0}, {0, y}, {760, 112}, {0.5f, 0});
-    sw::AddImage(*root, "bar_" + name, engine::Color{0.35f, 0.25f, 0.18f, 0.75f});
+    engine::Image* back = sw::AddImage(*root, "bar_" + name, engine::Color{0.35f, 0.25f, 0.18f, 0.75f});
     auto* bar = root->AddComponent<ToolUIController>();
     bar->inventory = &bag;
     bar->arrStrTools = std::move(flags);
@@ -69,6 +100,10 @@ ToolUIController* BuildBar(engine::SceneObject& canvas, Torvane::Kaddo::Inventor
     layout->spacing = 8;
     layout->padding = {8, 8, 8, 8};
     layout->childAlignment = engine::ChildAlignment::MiddleCenter;
+    auto* fitter = root->AddComponent<BarFitter>();
+    fitter->rectBar = engine::RectTransform::Of(*root);
+    fitter->row = layout;
+    fitter->imgBack = back;
 
     const sw::SlotParts parts{.energy = true};
     if (handSlot) {
@@ -106,7 +141,7 @@ ToolUIController* BuildToolBar(engine::SceneObject& canvas, Torvane::Kaddo::Inve
 }
 
 ToolUIController* BuildSeedBar(engine::SceneObject& canvas, Torvane::Kaddo::InventoryController& bag) {
-    ToolUIController* bar = BuildBar(canvas, bag, "SeedBar", 128, {std::string(it::kSeed)}, false);
+    ToolUIController* bar = BuildBar(canvas, bag, "SeedBar", 124, {std::string(it::kSeed)}, false);
     engine::SceneObject* hint = sw::Widget(bar->GetObject(), "SeedHint", {0.5f, 1}, {0, 6}, {420, 30}, {0.5f, 0});
     sw::AddImage(*hint, "hint", engine::Color{0, 0, 0, 0.5f})->raycastTarget = false;
     sw::AddText(*sw::Stretched(*hint, "Text"), std::string(it::kSeedHint), 18)->color = engine::Color::White();

@@ -179,11 +179,14 @@ QuestUIController* BuildQuestScreen(engine::SceneObject& canvas, const QuestScre
 }
 
 QuestHUDController* BuildQuestHUD(engine::SceneObject& parent) {
-    auto* root = Widget(parent, "QuestWindow", {1, 1}, {300, 470}, {-170, -300});
+    // The window hangs from its parent's upper-right corner: the scene places that corner.
+    auto* root = Widget(parent, "QuestWindow", {1, 1}, {300, 470});
     auto* rect = root->GetComponent<engine::RectTransform>();
     auto* hud = root->AddComponent<QuestHUDController>();
     hud->rectOpenQuest = rect;
-    auto* header = Picture(*root, "Header", {0.5f, 1}, {300, 70}, {0, -35}, "QuestHeader");
+    // A plain strip: a picture without art would print its own name over the title.
+    auto* header = Picture(*root, "Header", {0.5f, 1}, {300, 70}, {0, 0});
+    header->color = {0.28f, 0.4f, 0.75f, 1};
     Label(header->GetObject(), "Title", {0.5f, 0.5f}, {200, 40}, {20, 0}, quest_labels::kQuest, 24);
     hud->imgAvatar = Picture(header->GetObject(), "Avatar", {0, 0.5f}, {60, 60}, {40, 0});
     auto* toggle = header->GetObject().AddComponent<engine::Button>();
@@ -196,11 +199,12 @@ QuestHUDController* BuildQuestHUD(engine::SceneObject& parent) {
     hud->objNotif = &dot->GetObject();
     dot->GetObject().SetActive(false);
 
-    auto* body = Widget(*root, "Body", {0.5f, 1}, {300, 400}, {0, -270});
+    // The body starts where the header ends; the request lines fill it from its top, the button sits at its foot.
+    auto* body = Widget(*root, "Body", {0.5f, 1}, {300, 400}, {0, -70});
     auto* bodyBack = body->AddComponent<engine::Image>();
     bodyBack->sprite = "QuestBody";
     bodyBack->label = "Requests";
-    hud->pooler = RequestColumn(*body, {0.5f, 1}, {280, 300}, {0, -160}, true);
+    hud->pooler = RequestColumn(*body, {0.5f, 1}, {280, 300}, {0, -20}, true);
     auto* submit = PushButton(*body, "SubmitButton", {0.5f, 0}, {180, 50}, {0, 40}, quest_labels::kSubmit);
     submit->interactable = false;
     submit->onClick.AddListener(hud, [] {
