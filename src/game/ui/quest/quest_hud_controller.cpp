@@ -30,16 +30,7 @@ void QuestHUDController::UpdateInfo() {
         if (auto* l = line.Get()) l->GetObject().SetActive(false);
     listRequest.clear();
     if (!questSelected) return;
-    for (const auto& pair : questSelected->arrItemRequest) {
-        PoolerContainer* pool = pooler.Get();
-        RequestQuestController* line = pool ? pool->Pop<RequestQuestController>(false) : nullptr;
-        if (!line) {
-            engine::Log::Warning(quest_texts::kNoRequestLine, this);
-            continue;
-        }
-        line->Initialize(pair);
-        listRequest.emplace_back(line);
-    }
+    SpawnRequestLines(pooler.Get(), questSelected->arrItemRequest, listRequest, this);
 }
 
 void QuestHUDController::ToggleWindow() {

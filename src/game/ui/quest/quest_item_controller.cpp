@@ -34,16 +34,7 @@ void QuestItemController::Initialize(NPCData* _npc) {
     if (auto* icon = imgIcon.Get()) icon->sprite = quest ? quest->sprIcon() : std::string();
     if (auto* info = txtRewardInfo.Get()) info->SetText(quest ? quest->strRewardDescription() : std::string());
     if (!quest) return;
-    for (const auto& pair : quest->arrItemRequest) {
-        PoolerContainer* pool = poolRequest.Get();
-        RequestQuestController* line = pool ? pool->Pop<RequestQuestController>(false) : nullptr;
-        if (!line) {
-            engine::Log::Warning(quest_texts::kNoRequestLine, this);
-            continue;
-        }
-        line->Initialize(pair);
-        listRequest.emplace_back(line);
-    }
+    SpawnRequestLines(poolRequest.Get(), quest->arrItemRequest, listRequest, this);
 }
 
 void QuestItemController::OnClick() {

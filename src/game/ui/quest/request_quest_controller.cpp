@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "engine/log.h"
 #include "game/item/inventory_manager.h"
+#include "game/module/pooler_container.h"
 #include "game/ui/quest/quest_texts.h"
 #include "kaddo/inventory_controller.h"
 
@@ -26,6 +28,20 @@ std::string RequestQuestController::CountText(const Torvane::Kaddo::InventoryIte
 void RequestQuestController::Update() {
     if (!isUpdated) return;
     if (auto* amount = txtAmount.Get()) amount->SetText(CountText(item));
+}
+
+void SpawnRequestLines(PoolerContainer* pool,
+                       const std::vector<Torvane::Kaddo::InventoryItem::ItemAmountInstance>& requests,
+                       std::vector<engine::Handle<RequestQuestController>>& lines, const engine::Object* context) {
+    for (const auto& pair : requests) {
+        RequestQuestController* line = pool ? pool->Pop<RequestQuestController>(false) : nullptr;
+        if (!line) {
+            engine::Log::Warning(quest_texts::kNoRequestLine, context);
+            continue;
+        }
+        line->Initialize(pair);
+        lines.emplace_back(line);
+    }
 }
 
 }  // namespace game

@@ -1,10 +1,14 @@
 // One requested item of a quest: its icon and the amount, or held against needed when the line counts.
 #pragma once
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/ui/widgets.h"
 #include "kaddo/inventory_item.h"
 
 namespace game {
+
+class PoolerContainer;
 
 /// Owns the requested pair while it counts; a pooled line, idle exactly while inactive.
 class RequestQuestController : public engine::Component {
@@ -27,5 +31,11 @@ public:
 protected:
     void Update() override;
 };
+
+/// Takes one line from `pool` per requested pair, in order, into `lines`; a pool that hands out nothing skips
+/// that pair with a warning on `context`.
+void SpawnRequestLines(PoolerContainer* pool,
+                       const std::vector<Torvane::Kaddo::InventoryItem::ItemAmountInstance>& requests,
+                       std::vector<engine::Handle<RequestQuestController>>& lines, const engine::Object* context);
 
 }  // namespace game

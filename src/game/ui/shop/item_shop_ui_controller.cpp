@@ -198,19 +198,27 @@ void ItemShopUIController::OnClick() {
         OnClickSell();
 }
 
-void ItemShopUIController::OnClickBuy() {
-    if (!Shown(objPrice)) return;
+ShopUIController* ItemShopUIController::TradingShop(bool buy) {
+    if (!Shown(objPrice)) return nullptr;
     ShopUIController* shop = shopUI.Get();
     if (!shop) {
         engine::Log::Warning(shop_texts::kNoShop, this);
-        return;
+        return nullptr;
     }
     if (!isSelected) {
         isHold = false;
-        shop->UpdateBuyButtonSelect(this);
-        return;
+        if (buy)
+            shop->UpdateBuyButtonSelect(this);
+        else
+            shop->UpdateSellButtonSelect(this);
+        return nullptr;
     }
-    if (!isHold) return;
+    return isHold ? shop : nullptr;
+}
+
+void ItemShopUIController::OnClickBuy() {
+    ShopUIController* shop = TradingShop(true);
+    if (!shop) return;
     LevelManager* level = LevelManager::instance.Get();
     InventoryController* bag = ShopUIController::Bag();
     InventoryItem* definition = item ? item->Item() : nullptr;
@@ -232,18 +240,8 @@ void ItemShopUIController::OnClickBuy() {
 }
 
 void ItemShopUIController::OnClickSell() {
-    if (!Shown(objPrice)) return;
-    ShopUIController* shop = shopUI.Get();
-    if (!shop) {
-        engine::Log::Warning(shop_texts::kNoShop, this);
-        return;
-    }
-    if (!isSelected) {
-        isHold = false;
-        shop->UpdateSellButtonSelect(this);
-        return;
-    }
-    if (!isHold) return;
+    ShopUIController* shop = TradingShop(false);
+    if (!shop) return;
     // An emptied stack has no unit left to sell.
     if (!item || item->Amount() <= 0) return;
     LevelManager* level = LevelManager::instance.Get();

@@ -80,6 +80,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The common front of a trade press: the slot must show its price and belong to a shop, and an unselected
+    /// slot is selected instead of trading (its hold ends). Returns the shop when the press may trade.
+    ShopUIController* TradingShop(bool buy);
     [[nodiscard]] bool Shown(const engine::Handle<engine::SceneObject>& part) const;
     [[nodiscard]] bool ButtonInteractable() const;
     void SetInteractable(bool on);
