@@ -1,7 +1,7 @@
 # Two front doors: `make run` plays the game, `make test` runs the whole suite under the sanitizers.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test build-release build-asan bench clean
+.PHONY: deps run test build-release build-asan bench fuzz clean
 
 deps:
 	./scripts/install-deps
@@ -19,6 +19,15 @@ run: build-release
 
 test: build-asan
 	ctest --preset asan -j $(JOBS)
+	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz; \
+	else echo "clang++ is not installed: the restore's fuzz target is not built (its corpus ran above)"; fi
+
+# The restore's libFuzzer target (clang only): a short, seeded run from the shipped corpus, in a scratch copy.
+fuzz:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	rm -rf build/fuzz/corpus && cp -r fuzz/corpus/restore build/fuzz/corpus
+	cd build/fuzz && ./fuzz/fuzz_restore -seed=1 -runs=20000 -rss_limit_mb=4096 corpus
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
