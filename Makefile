@@ -17,10 +17,11 @@ build-asan: deps
 run: build-release
 	./build/release/farm $(ARGS)
 
+# The fuzz run goes first so the suite's own summary closes the output.
 test: build-asan
-	ctest --preset asan -j $(JOBS)
 	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz; \
-	else echo "clang++ is not installed: the restore's fuzz target is not built (its corpus ran above)"; fi
+	else echo "clang++ is not installed: the restore's fuzz target is not built (the suite replays its corpus)"; fi
+	ctest --preset asan -j $(JOBS)
 
 # The restore's libFuzzer target (clang only): a short, seeded run from the shipped corpus, in a scratch copy.
 fuzz:
