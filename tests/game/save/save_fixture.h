@@ -1,6 +1,7 @@
 // A farm run as the game plays it, for the save tests: the farm test scene with the shipped starting values,
 // powers, schedule and villagers, the program and data managers, and stored settings in memory.
 #pragma once
+#include "game/scenes/farm_lands.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,28 +68,7 @@ inline const game::RunSettings& Settings() {
 /// A land of four tiles that carry every forage kind, for the restore of a land the scene did not register.
 inline const engine::Prefab& LandPrefab() {
     static const engine::Prefab prefab{"Land", [](engine::SceneObject& root) {
-        auto& engine = root.GetEngine();
-        auto* land = root.AddComponent<game::LandController>();
-        land->fltDistance = 2.5f;
-        for (int i = 0; i < 4; ++i) {
-            auto* o = engine.CreateObject("Tile" + std::to_string(i), &root);
-            o->localPosition = {static_cast<float>(i % 2), static_cast<float>(i / 2), 0};
-            auto* tile = o->AddComponent<TilesController>();
-            tile->itemGrass = game::ItemCatalog::Game().As<game::EconomicItemController>("Grass");
-            for (const auto& t : game::ItemCatalog::Game().Forage()) {
-                auto* fo = engine.CreateObject(t.name, o);
-                fo->SetActive(false);
-                auto* f = fo->AddComponent<game::ForageController>();
-                f->intMinHarvest = t.intMinHarvest;
-                f->intMaxHarvest = t.intMaxHarvest;
-                f->maxHealth = t.maxHealth;
-                f->type = t.type;
-                f->arrItemHarvest = t.arrItemHarvest;
-                f->toolToHarvest = t.toolToHarvest;
-                tile->arrForagePossibility.emplace_back(f);
-            }
-            land->arrTiles.emplace_back(tile);
-        }
+        game::FillLand(root, 2)->fltDistance = 2.5f;
     }};
     return prefab;
 }
