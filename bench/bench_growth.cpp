@@ -5,7 +5,7 @@
 #include "game/farming/seams.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/item_catalog.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/scenes/farm_test_scene.h"
 #include "support/harness.h"
 

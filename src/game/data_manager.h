@@ -8,7 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/routine/routine.h"
-#include "game/save_data.h"
+#include "game/save/save_data.h"
 
 namespace engine::services {
 struct AnalyticsEvent;

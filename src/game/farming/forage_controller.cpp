@@ -7,7 +7,7 @@
 
 #include "engine/random.h"
 #include "game/item/inventory_manager.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 
 namespace game {
 

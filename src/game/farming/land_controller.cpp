@@ -5,7 +5,7 @@
 
 #include "engine/random.h"
 #include "game/farming/tiles_controller.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
-#include "game/save_texts.h"
+#include "game/save/save_texts.h"
 
 namespace game {
 

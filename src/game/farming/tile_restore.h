@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "game/save_data.h"
+#include "game/save/save_data.h"
 
 namespace game {
 

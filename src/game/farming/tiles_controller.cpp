@@ -1,8 +1,8 @@
 // The tile's data half: first-frame set-up, the daily growth step, forage spawning, weather events and its look.
 #include "game/farming/tiles_controller.h"
 
-#include "game/save_data.h"
-#include "game/save_texts.h"
+#include "game/save/save_data.h"
+#include "game/save/save_texts.h"
 #include "game/item/inventory_manager.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 #include "engine/random.h"
 #include "game/farming/farming_texts.h"
 #include "game/item/item_texts.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/module/audio_sfx_player_controller.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_texts.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/module/pooler_container.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "game/farming/seams.h"
 #include "game/item/item_texts.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 
 namespace game {
 

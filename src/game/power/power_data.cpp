@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/log.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/power/definition_reference.h"
 #include "game/power/effect_operations.h"
 #include "game/power/item_price_increase_power_controller.h"

@@ -3,7 +3,7 @@
 
 #include "engine/event/authored.h"
 #include "game/game_manager.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/module/peltro_module.h"
 #include "game/power/power_controller.h"
 #include "game/scenes/farm_scene.h"

@@ -2,7 +2,7 @@
 #include "game/scenes/title_scene.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/ads_manager.h"
+#include "game/services/ads_manager.h"
 #include "game/data_manager.h"
 #include "game/game_manager.h"
 #include "game/module/audio_sfx_player_controller.h"

@@ -2,7 +2,7 @@
 #include "game/ui/pop_up_manager.h"
 
 #include "engine/log.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/module/peltro_module.h"
 #include "game/power/power_controller.h"
 #include "game/ui/ui_manager.h"

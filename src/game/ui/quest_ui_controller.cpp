@@ -10,7 +10,7 @@
 #include "engine/random.h"
 #include "game/data_manager.h"
 #include "game/item/inventory_manager.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest/quest_item_controller.h"

@@ -11,7 +11,7 @@
 #include "game/game_manager.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_kinds.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/ui/shop/item_shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
 

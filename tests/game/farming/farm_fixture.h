@@ -8,7 +8,7 @@
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_catalog.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/scenes/farm_test_scene.h"
 #include "support/harness.h"
 

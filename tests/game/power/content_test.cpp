@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/power/effect_operations.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_data.h"

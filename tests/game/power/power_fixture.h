@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/event/authored.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "kaddo/inventory_controller.h"
 #include "game/support/run_start.h"
 #include "support/harness.h"

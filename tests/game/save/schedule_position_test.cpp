@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "support/harness.h"
 
 namespace {

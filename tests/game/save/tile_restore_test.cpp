@@ -2,7 +2,7 @@
 // is made for the save, and faulty tiles restore with the warnings and never crash.
 #include <gtest/gtest.h>
 
-#include "game/save_texts.h"
+#include "game/save/save_texts.h"
 #include "save_fixture.h"
 
 namespace save_test {

@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_manager.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/scenes/farm_scene.h"
 #include "game/scenes/game_scenes.h"
 #include "engine/services/services.h"

@@ -12,7 +12,7 @@
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_catalog.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/scenes/farm_scene.h"
 #include "game/scenes/game_scenes.h"
 #include "game/tutorial/tutorial_builder.h"

@@ -1,6 +1,6 @@
 // Lets a game scene's run start-up finish before a test arranges its own state over it.
 #pragma once
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "support/harness.h"
 
 namespace testing_support {

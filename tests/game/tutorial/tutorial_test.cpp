@@ -12,7 +12,7 @@
 #include "game/item/inventory_manager.h"
 #include "game/item/item_catalog.h"
 #include "game/item/item_kinds.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/scenes/farm_test_scene.h"
 #include "game/tutorial/tutorial_builder.h"
 #include "game/tutorial/tutorial_checkers.h"

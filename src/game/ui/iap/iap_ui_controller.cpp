@@ -2,7 +2,7 @@
 #include "game/ui/iap/iap_ui_controller.h"
 
 #include "game/game_manager.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/module/peltro_module.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 
 #include "engine/log.h"
 #include "engine/services/services.h"
-#include "game/ads_manager.h"
+#include "game/services/ads_manager.h"
 #include "game/ui/iap/iap_manager.h"
 #include "game/ui/iap/iap_texts.h"
 

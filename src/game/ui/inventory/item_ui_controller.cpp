@@ -6,7 +6,7 @@
 #include "game/data_manager.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_kinds.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/ui/inventory/inventory_texts.h"
 #include "game/ui/inventory/inventory_ui_controller.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "game/game_manager.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/module/peltro_module.h"
 #include "game/ui/ui_texts.h"
 

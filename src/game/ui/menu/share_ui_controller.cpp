@@ -3,7 +3,7 @@
 
 #include "engine/log.h"
 #include "engine/services/services.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/module/peltro_module.h"
 #include "game/npc/npc_data.h"
 #include "game/ui/ui_manager.h"

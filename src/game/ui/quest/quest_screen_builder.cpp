@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/typewriter.h"
 #include "engine/ui/widgets.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/module/pooler_container.h"
 #include "game/ui/pop_up_controller.h"
 #include "game/ui/quest/quest_hud_controller.h"

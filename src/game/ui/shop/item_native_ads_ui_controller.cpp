@@ -3,8 +3,8 @@
 
 #include "engine/log.h"
 #include "engine/services/services.h"
-#include "game/ads_manager.h"
-#include "game/ads_texts.h"
+#include "game/services/ads_manager.h"
+#include "game/services/ads_texts.h"
 
 namespace game {
 

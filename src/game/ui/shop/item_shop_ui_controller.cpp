@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "game/item/item_kinds.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/ui/shop/audio_sfx_manager.h"
 #include "game/ui/shop_ui_controller.h"
 

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "../../fake_ads.h"
+#include "../../services/fake_ads.h"
 #include "engine/clock/clock.h"
 #include "engine/services/local_purchases.h"
 #include "engine/services/services.h"
 #include "engine/settings/stored_settings.h"
-#include "game/ads_manager.h"
+#include "game/services/ads_manager.h"
 #include "game/game_manager.h"
 #include "game/ui/iap/iap_texts.h"
 #include "game/ui/iap/store_screen_builder.h"

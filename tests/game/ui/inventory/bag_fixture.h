@@ -8,7 +8,7 @@
 #include "game/farming/seams.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_kinds.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include <gtest/gtest.h>
 
 #include "game/support/run_start.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data_manager.h"
 #include "game/item/inventory_manager.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"

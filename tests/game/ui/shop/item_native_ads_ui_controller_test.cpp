@@ -10,9 +10,9 @@
 #include "engine/services/local_ads.h"
 #include "engine/services/services.h"
 #include "engine/ui/widgets.h"
-#include "game/ads_manager.h"
-#include "game/ads_texts.h"
-#include "../../fake_ads.h"
+#include "game/services/ads_manager.h"
+#include "game/services/ads_texts.h"
+#include "../../services/fake_ads.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 

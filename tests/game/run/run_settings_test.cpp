@@ -7,10 +7,10 @@
 
 #include "engine/assets/assets.h"
 #include "game/item/item_catalog.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_data.h"
-#include "game/run_settings.h"
+#include "game/run/run_settings.h"
 #include "support/harness.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/log.h"
 #include "engine/services/services.h"
 #include "engine/text/text.h"
-#include "game/analytics_texts.h"
-#include "game/level_manager.h"
+#include "game/services/analytics_texts.h"
+#include "game/run/level_manager.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // Writing the saved run as one line of JSON and reading it back with every value checked before use.
-#include "game/save_data.h"
+#include "game/save/save_data.h"
 
 #include <cstdint>
 #include <limits>
 
-#include "game/save_texts.h"
+#include "game/save/save_texts.h"
 
 namespace game::save {
 

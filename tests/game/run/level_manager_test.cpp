@@ -1,5 +1,5 @@
 // The run's state and economy: a new run's set-up, coins through the bag's stack rules, energy, lands, scenes.
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/settings/stored_settings.h"
 #include "game/game_manager.h"
-#include "game/run_texts.h"
+#include "game/run/run_texts.h"
 #include "kaddo/inventory_controller.h"
 #include "support/harness.h"
 

@@ -1,5 +1,5 @@
 // The run's state and economy: a new run's set-up, coins through the bag, totals, energy, lands and pass-throughs.
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "engine/text/text.h"
 #include "game/game_manager.h"
 #include "kaddo/inventory_controller.h"
-#include "game/run_texts.h"
+#include "game/run/run_texts.h"
 
 #include "game/farming/land_controller.h"
 #include "game/power/power_controller.h"

@@ -1,5 +1,5 @@
 // The ads front: one manager per scene, the interstitial's gate, the rewarded video, and the stored cooldown.
-#include "game/ads_manager.h"
+#include "game/services/ads_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "engine/services/services.h"
 #include "engine/settings/stored_settings.h"
 #include "fake_ads.h"
-#include "game/ads_texts.h"
-#include "game/level_manager.h"
+#include "game/services/ads_texts.h"
+#include "game/run/level_manager.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 

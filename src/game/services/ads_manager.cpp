@@ -1,12 +1,12 @@
 // The ads front: the per-scene instance, the ads the service may show, and the rewarded video's cooldown.
-#include "game/ads_manager.h"
+#include "game/services/ads_manager.h"
 
 #include <cstdio>
 
 #include "engine/log.h"
 #include "engine/services/services.h"
 #include "engine/settings/stored_settings.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 
 namespace game {
 

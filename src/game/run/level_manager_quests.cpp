@@ -1,7 +1,7 @@
 // Taking a villager's quest, checking it against the bag, completing it and ending it.
 #include "engine/log.h"
 #include "engine/text/text.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_manager.h"
 #include "game/power/power_texts.h"

@@ -13,8 +13,8 @@
 
 #include "engine/services/local_analytics.h"
 #include "engine/services/services.h"
-#include "game/analytics_texts.h"
-#include "game/level_manager.h"
+#include "game/services/analytics_texts.h"
+#include "game/run/level_manager.h"
 #include "kaddo/inventory_controller.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"

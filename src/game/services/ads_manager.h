@@ -6,7 +6,7 @@
 #include "engine/clock/clock.h"
 #include "engine/core/engine.h"
 #include "engine/services/ads.h"
-#include "game/ads_texts.h"
+#include "game/services/ads_texts.h"
 
 namespace game {
 

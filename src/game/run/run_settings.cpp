@@ -1,5 +1,5 @@
 // Reading data/Run.json and applying a run's starting values to a level manager.
-#include "game/run_settings.h"
+#include "game/run/run_settings.h"
 
 #include <climits>
 #include <fstream>
@@ -10,7 +10,7 @@
 #include "engine/assets/assets.h"
 #include "engine/log.h"
 #include "game/item/item_catalog.h"
-#include "game/level_manager.h"
+#include "game/run/level_manager.h"
 
 namespace game {
 
