@@ -37,11 +37,13 @@ ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManage
     engine::Handle<engine::Image>* heartSlots[] = {&share->imgHeartDenko, &share->imgHeartRavo, &share->imgHeartPim,
                                                    &share->imgHeartMarsa};
     for (int i = 0; i < 4; ++i) {
-        engine::SceneObject* heart = kit::At(hearts, "Heart" + std::to_string(i), {0.5f, 0.5f},
-                                             {-225.0f + static_cast<float>(i) * 150, 0}, {110, 80});
+        // The name sits under the hearts on the panel, so it is a sibling of the picture rather than written on it.
+        engine::SceneObject* column = kit::At(hearts, "Villager" + std::to_string(i), {0.5f, 0.5f},
+                                              {-225.0f + static_cast<float>(i) * 150, 0}, {140, 112});
+        engine::SceneObject* heart = kit::At(column, "Heart" + std::to_string(i), {0.5f, 1}, {0, -40}, {110, 80});
         *heartSlots[i] = kit::AddImage(heart, kit::kWhite, "heart0", false);
         const NPCData* npc = static_cast<std::size_t>(i) < level.arrNPCs.size() ? level.arrNPCs[static_cast<std::size_t>(i)] : nullptr;
-        kit::Label(heart, "Name", npc ? npc->GetName() : "", {0.5f, 0}, {0, -16}, {140, 28}, 20);
+        kit::Label(column, "Name", npc ? npc->GetName() : "", {0.5f, 0}, {0, 14}, {140, 28}, 20);
     }
     engine::Button* shareButton = kit::Button(shareBox, "Share", "Share", {0.5f, 0}, {-120, 50}, {200, 60}, kit::kButtonGreen);
     engine::Button* shareClose = kit::Button(shareBox, "Close", "Close", {0.5f, 0}, {120, 50}, {200, 60}, kit::kButtonRed);

@@ -106,9 +106,9 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     // News of the day's event and the coming ones.
     auto [newsRoot, newsBox] = PopUpFrame(&layer, "News", "Today's news", {760, 480});
     PopUpController& news = PopUpController::AddTo(*newsRoot);
-    popUps.imgNewsIcon = kit::AddImage(kit::At(newsBox, "Icon", {0.5f, 1}, {-260, -130}, {96, 96}), kit::kWhite, "", false);
-    popUps.txtNewsName = kit::Label(newsBox, "Name", "", {0.5f, 1}, {60, -105}, {560, 44}, 32, kit::kInk, engine::HAlign::Left);
-    popUps.txtNewsInfo = kit::Label(newsBox, "Info", "", {0.5f, 1}, {60, -160}, {560, 70}, 22, kit::kInk, engine::HAlign::Left);
+    popUps.imgNewsIcon = kit::AddImage(kit::At(newsBox, "Icon", {0.5f, 1}, {-300, -130}, {96, 96}), kit::kWhite, "", false);
+    popUps.txtNewsName = kit::Label(newsBox, "Name", "", {0.5f, 1}, {70, -105}, {520, 44}, 32, kit::kInk, engine::HAlign::Left);
+    popUps.txtNewsInfo = kit::Label(newsBox, "Info", "", {0.5f, 1}, {70, -165}, {520, 80}, 22, kit::kInk, engine::HAlign::Left);
     kit::Label(newsBox, "Coming", "Coming up", {0.5f, 0.5f}, {0, -40}, {400, 36}, 24);
     for (int i = 0; i < kEventBoxes; ++i) {
         engine::SceneObject* slot = kit::At(newsBox, "EventBox" + std::to_string(i), {0.5f, 0.5f},
@@ -141,7 +141,7 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     popUps.popReward = &reward;
 
     // The current quest card (filled by the quest screen's card once it is there).
-    auto [questRoot, questBox] = PopUpFrame(&layer, "CurrentQuest", "Current quest", {560, 360});
+    auto [questRoot, questBox] = PopUpFrame(&layer, "CurrentQuest", "Current quest", {560, 640});
     QuestItemController* card = BuildQuestCard(*questBox, nullptr);
     engine::Handle<QuestItemController> cardHeld(card);
     popUps.questItemCurrent = [cardHeld](NPCData* npc) {
