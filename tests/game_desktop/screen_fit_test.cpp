@@ -11,6 +11,8 @@
 #include "engine/services/desktop_overlay.h"
 #include "engine/services/local_purchases.h"
 #include "engine/services/services.h"
+#include "game/farming/land_controller.h"
+#include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
@@ -149,5 +151,100 @@ TEST_P(FarmScreensFit, EveryTextFitsItsBoxAndEverySpriteHasAPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Farm, FarmScreensFit, ::testing::ValuesIn(FarmStates()),
                          [](const ::testing::TestParamInfo<ScreenState>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+/// The screen rectangle around every drawn command of a sprite (empty when none is drawn).
+engine::Rect DrawnBounds(engine::Engine& engine, const std::string& sprite) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& c : engine.Draw().Commands())
+        if (c.kind == engine::DrawCommand::Kind::Sprite && c.sprite == sprite && c.color.a > 0) {
+            x0 = std::min(x0, c.rect.x);
+            y0 = std::min(y0, c.rect.y);
+            x1 = std::max(x1, c.rect.x + c.rect.width);
+            y1 = std::max(y1, c.rect.y + c.rect.height);
+        }
+    return x1 < x0 ? engine::Rect{} : engine::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+class TilePopUps : public farm_testing::FarmSceneTest {
+protected:
+    /// The tile drawn highest on screen (top row) and one from the middle of the same land.
+    std::pair<game::TilesController*, game::TilesController*> TopAndMiddle() {
+        game::LandController* land = scene.lands.front().Get();
+        for (const auto& l : scene.lands)
+            if (l->GetObject().Position().y > land->GetObject().Position().y) land = l.Get();
+        const std::size_t side = static_cast<std::size_t>(std::lround(std::sqrt(land->arrTiles.size())));
+        return {land->arrTiles.front().Get(), land->arrTiles[side * (side / 2) + 1].Get()};
+    }
+    engine::Vec2 ScreenOf(const game::TilesController& tile) {
+        return scene.camera->WorldToScreenPoint(tile.GetObject().Position()).XY();
+    }
+    engine::Rect TopBar() {
+        engine::InstallUi(h.engine).LayoutAll();
+        return engine::RectTransform::Of(*game::UIManager::instance->arrObjHUD.front().Get())->ScreenRect();
+    }
+};
+
+// The hand's info is held up while the finger stays on the tile; "bag full" shows the same way.
+TEST_F(TilePopUps, APopUpIsReadableAndNeverUnderTheHUDOnTheTopRowOrElsewhere) {
+    engine::sdl::OffscreenPresenter desk;
+    Start();
+    auto [top, middle] = TopAndMiddle();
+    struct Case {
+        game::TilesController* tile;
+        bool bagFull;
+        bool above;  // the pop-up over its tile (the middle row has room for it)
+    };
+    for (const Case c : {Case{top, false, false}, Case{middle, false, true}, Case{top, true, false}}) {
+        SCOPED_TRACE(c.tile->GetObject().GetName() + (c.bagFull ? " bag full" : " hand"));
+        const engine::Vec2 at = ScreenOf(*c.tile);
+        h.Press(at);
+        h.Step();
+        // The "bag full" banner hangs from the same face as the hand's icons.
+        if (c.bagFull) c.tile->objBagInfo->SetActive(true);
+        h.Step(20);  // the show animation has ended
+        SaveShot(desk, h.engine, std::string("TilePopUp_") + c.tile->GetObject().GetName() + (c.bagFull ? "_BagFull" : ""));
+        const engine::Rect pop = DrawnBounds(h.engine, c.bagFull ? "PopBagFull" : "PopFrame");
+        ASSERT_GT(pop.height, 0);
+        EXPECT_GE(pop.height, 44) << "readable";
+        const engine::Rect bar = TopBar();
+        EXPECT_LE(pop.y + pop.height, bar.y) << "clear of the top bar";
+        EXPECT_EQ(pop.y > at.y, c.above);
+        EXPECT_TRUE(desk.HasPicture(c.bagFull ? "PopBagFull" : "PopFrame"));
+        h.Release();
+        h.Step(2);
+        EXPECT_EQ(DrawnBounds(h.engine, "PopFrame").height, 0) << "closed when the finger lifts";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialScreensFit : public farm_testing::FarmSceneTest {};
+
+// Each guided step as it first shows, moved on by the manager rather than by doing the step.
+TEST_F(TutorialScreensFit, EveryStepShowsItsTextsInTheirBoxesAndNoPlaceholder) {
+    engine::sdl::OffscreenPresenter desk;
+    ASSERT_TRUE(desk.Ok());
+    game::RegisterGameScenes(h.engine);
+    h.Build([](engine::Engine& e) { e.CreateObject("GameManager")->AddComponent<game::GameManager>(); });
+    scene = game::BuildTutorialScene(h.engine);
+    testing_support::FinishRunStart(h, *scene.level.Get());
+    game::TutorialManager* tutorial = game::TutorialManager::instance.Get();
+    ASSERT_NE(tutorial, nullptr);
+    const int steps = static_cast<int>(tutorial->arrTutorial.size());
+    ASSERT_GT(steps, 0);
+    for (int step = 0; step < steps && tutorial->intState() == step; ++step) {
+        h.Step(60);
+        SaveShot(desk, h.engine, "Tutorial_" + std::to_string(step));
+        const auto faults = desktop_check::ScreenFaults(h.engine, desk);
+        EXPECT_TRUE(faults.empty()) << "step " << step << ":\n" << ::testing::PrintToString(faults);
+        tutorial->NextTutorial();
+    }
+}
 
 }  // namespace
