@@ -16,6 +16,7 @@
 #include "game/item/inventory_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
+#include "game/power/power_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/iap/iap_manager.h"
 #include "game/ui/inventory/inventory_ui_controller.h"
@@ -245,6 +246,61 @@ TEST_F(TutorialScreensFit, EveryStepShowsItsTextsInTheirBoxesAndNoPlaceholder) {
         EXPECT_TRUE(faults.empty()) << "step " << step << ":\n" << ::testing::PrintToString(faults);
         tutorial->NextTutorial();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class AuthoredTextsFit : public farm_testing::FarmSceneTest {
+protected:
+    void ExpectSound(const std::string& what) {
+        const auto faults = desktop_check::ScreenFaults(h.engine, desk);
+        EXPECT_TRUE(faults.empty()) << what << ":\n" << ::testing::PrintToString(faults);
+    }
+    engine::sdl::OffscreenPresenter desk;
+};
+
+// The states above show one villager and one event; every authored line and event must fit where it is shown.
+TEST_F(AuthoredTextsFit, EveryDialogueLineEventAndQuestCardFitsTheBoxThatShowsIt) {
+    Start();
+    Farm farm{h, scene};
+    game::PopUpManager& pops = *game::PopUpManager::instance.Get();
+    for (const auto& held : game::PowerManager::instance->arrPowerController) {
+        game::PowerController* power = held.Get();
+        pops.ShowNews(power);
+        h.Step(30);
+        ExpectSound("news of " + power->GetObject().GetName());
+        pops.popNews->GetObject().SetActive(false);
+        pops.ShowReward(power);
+        h.Step(30);
+        ExpectSound("reward " + power->GetObject().GetName());
+        pops.popReward->GetObject().SetActive(false);
+    }
+
+    game::UIManager::instance->ShowQuestSelection();
+    h.Step(30);
+    game::QuestItemController* card = game::UIManager::instance->questUI->arrQuestItem.front().Get();
+    for (game::NPCData* npc : level->arrNPCs)
+        for (int step = 0; step < static_cast<int>(npc->arrQuest.size()); ++step) {
+            const int was = npc->intLevel;
+            npc->intLevel = step * game::NPCData::kRelationSteps;
+            card->Initialize(npc);
+            ExpectSound("card of " + npc->GetName() + " at quest " + std::to_string(step));
+            npc->intLevel = was;
+        }
+
+    TakeFirstQuest(farm);
+    h.Step(30);
+    game::QuestUIController& quests = *game::UIManager::instance->questUI.Get();
+    for (game::NPCData* npc : level->arrNPCs)
+        for (const game::QuestData* quest : npc->arrQuest)
+            for (const auto* lines : {&quest->arrDialogueStart, &quest->arrDialogueSuccess})
+                for (const game::Dialogue& line : *lines) {
+                    quests.txtDialog->SetText(line.strDialogue);
+                    quests.txtNPCName->SetText(line.npc ? line.npc->GetName() : "");
+                    ExpectSound(quest->strName + ": " + line.strDialogue);
+                }
 }
 
 }  // namespace
