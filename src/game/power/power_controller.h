@@ -1,6 +1,5 @@
 // A power: the unit of effect behind daily events, weekly events and quest rewards.
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -30,11 +29,10 @@ public:
 
     virtual void OnActivate();
     virtual void OnDeactivate();
-    /// The end-of-run report (`DataManager.GameFinished`); authored lists are its only callers.
+    /// The end-of-run report through the analytics manager; authored lists are its only callers, and the only
+    /// report of a won run. Skipped with a warning when the program has no analytics manager.
     void GameFinished(bool _doWin);
 
-    /// Where GameFinished reports to; set by the analytics owner, skipped with a warning while unset.
-    static std::function<void(bool)> gameFinished;
     /// Registers the bindable operations under "PowerController".
     static void RegisterBindings(engine::BindingRegistry& registry);
 };

@@ -6,6 +6,7 @@
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_scene_parts.h"
 #include "game/scenes/screen_kit.h"
+#include "game/ui/hud/hud_controller.h"
 #include "game/ui/iap/store_screen_builder.h"
 #include "game/ui/inventory/bag_screen_builder.h"
 #include "game/ui/menu/share_ui_controller.h"
@@ -19,6 +20,28 @@
 namespace game::farm {
 
 namespace {
+
+constexpr const char* kStoreClose = "Close";
+
+/// A panel drawn with a margin still owns the whole screen: an invisible sheet behind its widgets takes the taps
+/// that land in the margin, so the head-up display and the farm around it stay untouched while it is open.
+void GuardTaps(engine::SceneObject& panel) {
+    engine::SceneObject* guard = kit::At(&panel, "TapGuard", {0.5f, 0.5f}, {0, 0}, {kit::kGuardSize, kit::kGuardSize});
+    kit::AddImage(guard, {0, 0, 0, 0});
+    guard->SetSiblingIndex(0);
+}
+
+/// The shop hides the top bar while it is open; the coins the player trades with stay in sight on the shop itself.
+void AddCoinReadOut(engine::SceneObject& shopPanel) {
+    engine::SceneObject* box = kit::At(&shopPanel, "Coins", {1, 1}, {-460, -40}, {200, 50});
+    kit::AddImage(kit::At(box, "Icon", {0, 0.5f}, {24, 0}, {40, 40}), kit::kWhite, "coin", false);
+    auto* coins = box->AddComponent<UICoinInfoController>();
+    coins->txtCurrency = kit::Label(box, "Amount", "0", {0, 0.5f}, {120, 0}, {140, 50}, 28, kit::kInk, engine::HAlign::Left);
+    coins->isCash = false;
+    coins->isRent = false;
+    coins->colorRed = kit::kRed;
+    coins->colorDefault = kit::kInk;
+}
 
 ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManager& level) {
     engine::SceneObject* shareRoot = kit::Shade(&layer, "Statistics");
@@ -73,12 +96,27 @@ FarmPanels BuildPanels(engine::SceneObject& layer, FarmScene& scene, UIManager& 
         if (auto* s = shopHeld.Get()) s->NextDay();
     });
     panels.shop = shop;
+    GuardTaps(shop->GetObject());
+    AddCoinReadOut(shop->GetObject());
 
     panels.bag = BuildBagScreen(layer, bagInventory);
     panels.workshop = BuildWorkshopScreen(layer, bagInventory);
     StoreScreen store = BuildStoreScreen(layer);
     panels.store = store.panel.Get();
     scene.store = store.panel;
+    if (engine::SceneObject* storePanel = store.panel.Get()) {
+        GuardTaps(*storePanel);
+        // The store closes like every other panel: the navigation icons go back and the top bar returns.
+        engine::Handle<UIManager> screens(&ui);
+        for (auto* button : storePanel->GetComponentsInChildren<engine::Button>(true))
+            if (button->GetObject().GetName() == kStoreClose && button->GetObject().Parent() == storePanel)
+                button->onClick.AddListener(&ui, [screens] {
+                    if (auto* u = screens.Get()) {
+                        u->CloseAll();
+                        u->ToggleTopHUD(true);
+                    }
+                });
+    }
     panels.share = BuildStatistics(layer, level);
     scene.share = panels.share;
     ui.questUI = BuildQuestScreen(layer);
