@@ -163,7 +163,8 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     auto [giftRoot, giftBox] = PopUpFrame(&layer, "Gift", "A gift!", {460, 340});
     PopUpController& gift = PopUpController::AddTo(*giftRoot);
     popUps.imgIcon = kit::AddImage(kit::At(giftBox, "Icon", {0.5f, 0.5f}, {0, 20}, {100, 100}), kit::kWhite, "", false);
-    popUps.txtAmount = kit::Label(giftBox, "Amount", "", {0.5f, 0.5f}, {70, -20}, {100, 40}, 30);
+    // Beside the icon's lower corner, its box starting where the icon ends so a count of two or three digits stays clear.
+    popUps.txtAmount = kit::Label(giftBox, "Amount", "", {0.5f, 0.5f}, {100, -20}, {100, 40}, 30);
     HideOnClick(kit::Button(giftBox, "Ok", "Thanks", {0.5f, 0}, {0, 50}, {200, 60}, kit::kButtonGreen), &gift);
     giftRoot->SetActive(false);
     popUps.popGift = &gift;
