@@ -14,7 +14,10 @@ build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
-run: build-release
+# Only the game's own target, so a first start does not wait for the tests and the benchmarks.
+run: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target farm
 	./build/release/farm $(ARGS)
 
 # The fuzz run goes first so the suite's own summary closes the output.
