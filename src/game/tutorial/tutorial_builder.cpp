@@ -160,7 +160,7 @@ TutorialControllers BuildTutorial(const TutorialSceneObjects& objects) {
         return stages;
     };
     const auto markButton = [&](engine::SceneObject* button) {
-        return std::vector<TutorialStage>{{{{{}, object(button), {}, false}}, {}}};
+        return std::vector<TutorialStage>{{{{{}, object(button), {}, TutorialTarget::Arrow::None}}, {}}};
     };
     const auto addMarks = [&](TutorialUIController& step, std::vector<TutorialStage> stages) {
         auto* marks = step.GetObject().AddComponent<TutorialMarks>();
@@ -237,7 +237,9 @@ TutorialControllers BuildTutorial(const TutorialSceneObjects& objects) {
     if (objects.shop) {
         const engine::Handle<ShopUIController> shop(objects.shop);
         const auto* harvestItem = objects.harvestItem;
-        selling.push_back({{{{}, object(objects.shopButton), {}}}, [shop] { return shop && shop->IsShown(); }});
+        // The shop's button stands at the right edge under the bag's: its arrow comes from the open field.
+        selling.push_back({{{{}, object(objects.shopButton), {}, TutorialTarget::Arrow::Left}},
+                           [shop] { return shop && shop->IsShown(); }});
         selling.push_back({{{{}, object(objects.sellTab), {}}}, [shop] {
                                const engine::SceneObject* row = shop ? shop->objSell.Get() : nullptr;
                                return row && row->ActiveInHierarchy();

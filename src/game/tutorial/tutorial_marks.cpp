@@ -16,12 +16,13 @@ namespace game {
 namespace {
 
 constexpr const char* kTileMarkSprite = "TutorialTileMark";
-constexpr const char* kArrowSprite = "TutorialArrow";
+constexpr const char* kArrowSprite = "TutorialArrow";            ///< points down
+constexpr const char* kArrowRightSprite = "TutorialArrowRight";  ///< points right
 constexpr engine::Color kOutline{1, 0.82f, 0.23f, 1};
 constexpr int kOrderTileMark = 5;  ///< over the crop and the tag, under the tile's pop-up
 constexpr float kOutlineWidth = 5;
 constexpr float kOutlineMargin = 6;
-constexpr float kArrowSize = 56;
+constexpr float kArrowSize = 48;
 constexpr float kArrowBob = 8;
 constexpr float kPulsesPerSecond = 1.5f;
 constexpr float kTilePulse = 0.06f;
@@ -85,10 +86,14 @@ void TutorialMarks::AddMarks() {
                 auto* outline = engine.CreateObject("Mark" + std::to_string(marks_.size()), &GetObject());
                 AddRect(*outline, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                 AddOutline(engine, *outline);
-                if (target.hasArrow) {
+                if (target.arrow != TutorialTarget::Arrow::None) {
+                    const bool left = target.arrow == TutorialTarget::Arrow::Left;
                     auto* arrow = engine.CreateObject("Arrow", outline);
-                    AddRect(*arrow, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {kArrowSize, kArrowSize}, {0, 0});
-                    AddPicture(*arrow, engine::Color::White(), kArrowSprite);
+                    // Above: its tip on the outline's top edge; left: on the outline's left edge.
+                    const engine::Vec2 anchor = left ? engine::Vec2{0, 0.5f} : engine::Vec2{0.5f, 1};
+                    const engine::Vec2 pivot = left ? engine::Vec2{1, 0.5f} : engine::Vec2{0.5f, 0};
+                    AddRect(*arrow, anchor, anchor, pivot, {kArrowSize, kArrowSize}, {0, 0});
+                    AddPicture(*arrow, engine::Color::White(), left ? kArrowRightSprite : kArrowSprite);
                     mark.arrow = arrow;
                 }
                 outline->SetActive(false);
@@ -160,11 +165,15 @@ void TutorialMarks::PlaceWidgetMark(const Mark& mark, const engine::Rect& screen
     rect->sizeDelta = {screen.width / scale + 2 * kOutlineMargin, screen.height / scale + 2 * kOutlineMargin};
     rect->SetAnchoredPosition({screen.Center().x / scale, screen.Center().y / scale});
     if (engine::SceneObject* arrow = mark.arrow.Get()) {
-        // No room above a target at the screen's top edge: the outline alone shows it.
+        const bool left = TargetOf(mark).arrow == TutorialTarget::Arrow::Left;
+        // No room beside a target at the screen's edge: the outline alone shows it.
         const float top = (screen.y + screen.height) / scale + kOutlineMargin;
-        const bool room = top + kArrowSize + kArrowBob <= root->GetRect().height;
+        const float leftEdge = screen.x / scale - kOutlineMargin;
+        const bool room = left ? leftEdge - kArrowSize - kArrowBob >= 0
+                               : top + kArrowSize + kArrowBob <= root->GetRect().height;
         arrow->SetActive(room);
-        if (auto* a = engine::RectTransform::Of(*arrow); a && room) a->SetAnchoredPosition({0, pulse * kArrowBob});
+        if (auto* a = engine::RectTransform::Of(*arrow); a && room)
+            a->SetAnchoredPosition(left ? engine::Vec2{-pulse * kArrowBob, 0} : engine::Vec2{0, pulse * kArrowBob});
     }
 }
 

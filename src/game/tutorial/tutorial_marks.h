@@ -17,7 +17,9 @@ struct TutorialTarget {
     engine::Handle<TilesController> tile;             ///< a world target, or else
     std::function<engine::SceneObject*()> widget;     ///< a screen target, looked up every frame (bar slots move)
     std::function<bool()> isDone;                     ///< empty: never done; a done target is no longer marked
-    bool hasArrow = true;                             ///< off for a button on the step's own panel
+    enum class Arrow { None, Above, Left };
+    Arrow arrow = Arrow::Above;                       ///< where its arrow points from; none for a button on the
+                                                      ///< step's own panel
 };
 
 /// A part of a step: its targets are marked until `isDone` holds, then the next part's are. Going back (the
