@@ -6,7 +6,6 @@
 #include "engine/log.h"
 #include "engine/world/world.h"
 #include "game/farming/land_controller.h"
-#include "game/farming/seams.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_catalog.h"
 #include "game/npc/npc_data.h"
@@ -57,7 +56,6 @@ const RunSettings& Settings() {
 
 void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
     const auto& catalog = ItemCatalog::Game();
-    FarmSeams::Reset();
 
     const RunSettings& settings = Settings();
 
