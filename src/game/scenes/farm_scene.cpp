@@ -11,6 +11,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/world/world.h"
+#include "game/content/game_content.h"
 #include "game/data_manager.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/seams.h"
@@ -73,27 +74,10 @@ FarmScene& Last() {
 }
 
 /// The authored powers, schedules and villagers, read once; villagers and quests live for the whole program.
-const engine::AssetDatabase& Content() {
-    static const std::unique_ptr<engine::AssetDatabase> database = [] {
-        auto db = std::make_unique<engine::AssetDatabase>();
-        AddPowerLoaders(*db, AuthoredItemLookup());
-        db->Load();
-        return db;
-    }();
-    return *database;
-}
+const engine::AssetDatabase& Content() { return CurrentGameContent().Database(); }
 
 /// The authored starting values, read once for every farm built in the program.
-const RunSettings& Settings() {
-    static const RunSettings settings = [] {
-        auto loaded = LoadRunSettings();
-        if (loaded) return loaded.Value();
-        engine::Log::Error(std::string(kRunSettingsFile) + ": " + loaded.Error().message +
-                           (loaded.Error().field.empty() ? "" : " (" + loaded.Error().field + ")"));
-        return RunSettings{};
-    }();
-    return settings;
-}
+const RunSettings& Settings() { return CurrentGameContent().Run(); }
 
 /// The tap-checker's press relay: while a tool other than the hand is held, tiles take input only while the
 /// pointer is down on the farm.
