@@ -31,8 +31,10 @@ int main(int argc, char** argv) {
     }
     engine::sdl::ApplyEarlyOptions(*parsed.options);
     // Bad authored data ends the program here, before the player's folder is touched or a window opens.
-    const std::string contentError = game::StartGameContent(
-        [](const std::filesystem::path& picture) { return !engine::sdl::LoadPicture(picture.string()).Empty(); });
+    // The plain check first: a file cut short is refused without the decoder's own complaint on stderr.
+    const std::string contentError = game::StartGameContent([](const std::filesystem::path& picture) {
+        return game::IsWellFormedPng(picture) && !engine::sdl::LoadPicture(picture.string()).Empty();
+    });
     if (!contentError.empty()) {
         std::fprintf(stderr, "farm: %s\n", contentError.c_str());
         return 1;

@@ -98,7 +98,7 @@ float ItemEntryReader::Float(std::string_view field, float fallback) {
     if (!v) return fallback;
     if (!v->is_number()) Fail(field, "expected a number");
     const double d = v->get<double>();
-    // Beyond the float range a number has no float value (and 1e400 reads as infinity).
+    // Beyond the float range a number has no float value (a cast would be undefined).
     if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
         Fail(field, "the number does not fit in a float");
     return static_cast<float>(d);
@@ -189,12 +189,10 @@ private:
         if (!in) throw ItemDataError(file, -1, "", "", "the file cannot be read");
         std::stringstream text;
         text << in.rdbuf();
-        Json doc;
-        try {
-            doc = Json::parse(text.str());
-        } catch (const Json::parse_error& e) {
-            throw ItemDataError(file, -1, "", "", std::string("not valid JSON: ") + e.what());
-        }
+        // Every failure of the parser is the file's, a number too large for a double as much as a syntax error.
+        auto parsed = engine::ParseJson(text.str());
+        if (!parsed) throw ItemDataError(file, -1, "", "", "not valid JSON: " + parsed.Error().message);
+        Json doc = std::move(parsed).Value();
         if (!doc.is_array()) throw ItemDataError(file, -1, "", "", "expected a list of item entries");
         for (std::size_t i = 0; i < doc.size(); ++i) {
             Entry e;

@@ -91,7 +91,7 @@ template <class T>
 JsonResult<T> ToNumber(const Json& v, std::string_view f) {
     if (!v.is_number()) return Expected("number", f);
     const double d = v.get<double>();
-    // A text like 1e400 reads as infinity, and a double beyond the float range has no float value at all.
+    // A double beyond the float range has no float value at all (a cast would be undefined).
     if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
         return JsonError{json_texts::OutOfRange("number", f), std::string(f)};
     return static_cast<T>(d);
