@@ -160,11 +160,11 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
     pool->poolSize = kEffectsPerTile;
     tile->poolHarvestVFX = pool;
     // Embers of the stone that lands, a spray of earth, and white-hot sparks.
-    tile->vfxMeteor = AddBurst(engine, *o, "MeteorVFX", {1, 0.5f, 0.12f, 1}, 28, 2.6f, -4, 0.16f, 0.8f);
+    tile->vfxMeteor = AddBurst(engine, *o, "MeteorVFX", {1, 0.5f, 0.12f, 1}, 28, 3, -4, 0.22f, 0.8f);
     AddSfx(engine, *o, "Meteor", tile->sfxMeteor);
-    tile->vfxLandSlide = AddBurst(engine, *o, "LandSlideVFX", {0.5f, 0.34f, 0.18f, 1}, 24, 1.6f, -3, 0.18f, 0.9f);
+    tile->vfxLandSlide = AddBurst(engine, *o, "LandSlideVFX", {0.5f, 0.34f, 0.18f, 1}, 24, 2, -3, 0.22f, 0.9f);
     AddSfx(engine, *o, "LandSlide", tile->sfxLandSlide);
-    tile->vfxThunderStrike = AddBurst(engine, *o, "ThunderStrikeVFX", {1, 0.97f, 0.6f, 1}, 22, 3.5f, 0, 0.1f, 0.45f);
+    tile->vfxThunderStrike = AddBurst(engine, *o, "ThunderStrikeVFX", {1, 0.97f, 0.6f, 1}, 22, 3.5f, 0, 0.14f, 0.5f);
     AddSfx(engine, *o, "ThunderStrike", tile->sfxThunderStrike);
 
     for (const auto& t : catalog.Forage()) {
