@@ -1,16 +1,12 @@
 // The farm's head-up display: the top bar, the energy bar, the tool and seed bars, the quest window and the
 // buttons that open the panels.
-#include <optional>
-#include <string>
-
-#include "engine/ui/pointer_events.h"
-#include "game/data_manager.h"
 #include "game/item/inventory_manager.h"
-#include "game/farming/seams.h"
+#include "game/module/ui_holder_module.h"
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_scene_parts.h"
 #include "game/scenes/screen_kit.h"
 #include "game/ui/hud/hud_controller.h"
+#include "game/ui/hud/nav_ui_controller.h"
 #include "game/ui/inventory/bag_screen_builder.h"
 #include "game/ui/inventory/inventory_ui_controller.h"
 #include "game/ui/menu/share_ui_controller.h"
@@ -24,24 +20,33 @@ namespace game::farm {
 
 namespace {
 
-/// The tap-checker's press relay: while a tool other than the hand is held, tiles take input only while the
-/// pointer is down on the farm.
-class CheckerRelay final : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
-public:
-    void OnPointerDown(const engine::PointerEventData&) override {
-        if (auto* level = LevelManager::instance.Get()) level->SetInteractable(true);
-    }
-    void OnPointerUp(const engine::PointerEventData&) override {
-        if (auto* level = LevelManager::instance.Get()) level->SetInteractable(false);
-    }
-};
+constexpr const char* kNavSelected = "slot_selected";
+constexpr const char* kNavUnselected = "ui_button";
 
-void BuildTopHUD(engine::SceneObject* canvas, FarmScene& scene, UIManager& ui, PopUpManager& popUps) {
+void SetInteractable(bool on) {
+    if (auto* level = LevelManager::instance.Get()) level->SetInteractable(on);
+}
+
+/// Makes a navigation button show whether its panel is open; the button's own face is the icon.
+NavUIController* AddNavIcon(engine::Button& button, UIManager& ui) {
+    auto* nav = button.GetObject().AddComponent<NavUIController>();
+    nav->imgIcon = button.GetObject().GetComponent<engine::Image>();
+    nav->sprSelected = kNavSelected;
+    nav->sprUnselected = kNavUnselected;
+    nav->SetSelected(false);
+    ui.arrNavUI.emplace_back(nav);
+    return nav;
+}
+
+void BuildTopHUD(engine::SceneObject* canvas, FarmScene& scene, UIManager& ui) {
     // The tap-checker covers the farm under everything else and catches presses while a tool is held.
     engine::SceneObject* checkerObj = kit::Fill(canvas, "TapChecker");
     auto* checker = kit::AddImage(checkerObj, {0, 0, 0, 0});
     checker->raycastTarget = false;
-    checkerObj->AddComponent<CheckerRelay>();
+    // While a tool other than the hand is held, tiles take input only while the pointer is down on the farm.
+    auto* relay = checkerObj->AddComponent<UIHolderModule>();
+    relay->onPointerDown.AddListener(relay, [] { SetInteractable(true); });
+    relay->onPointerUp.AddListener(relay, [] { SetInteractable(false); });
 
     engine::SceneObject* top = kit::Rect(canvas, "TopBar", {0, 1}, {1, 1}, {0, -45}, {0, 90});
     kit::AddImage(top, kit::kPanelDark, {}, false);
@@ -79,15 +84,12 @@ void BuildTopHUD(engine::SceneObject* canvas, FarmScene& scene, UIManager& ui, P
     auto* eventIcon = kit::AddImage(kit::At(dayBox, "Event", {1, 0.5f}, {-50, 0}, {64, 64}), kit::kWhite, "event_none", false);
     hud->imgEvent = eventIcon;
 
-    engine::Button* questButton = kit::Button(top, "Quest", "Quest", {1, 0.5f}, {-90, 0}, {130, 60}, kit::kButton);
-    engine::Handle<PopUpManager> pops(&popUps);
-    questButton->onClick.AddListener(&popUps, [pops] {
-        if (auto* p = pops.Get()) p->ShowCurrentQuest();
+    // The villagers' requests open from the top bar at any time, so a completed quest is followed by the next.
+    engine::Button* villagers = kit::Button(top, "Villagers", "Villagers", {1, 0.5f}, {-90, 0}, {140, 60}, kit::kButton, nullptr, 22);
+    engine::Handle<UIManager> screens(&ui);
+    villagers->onClick.AddListener(&ui, [screens] {
+        if (auto* u = screens.Get()) u->ShowQuestSelection();
     });
-    hud->objQuest = &questButton->GetObject();
-    engine::SceneObject* dots = kit::At(&questButton->GetObject(), "NotifDots", {1, 1}, {-6, -6}, {18, 18});
-    kit::AddImage(dots, kit::kRed, {}, false);
-    hud->objNotifDots = dots;
 
     // Energy, lower left.
     engine::SceneObject* energyBox = kit::At(canvas, "Energy", {0, 0}, {170, 114}, {300, 44});
@@ -99,57 +101,82 @@ void BuildTopHUD(engine::SceneObject* canvas, FarmScene& scene, UIManager& ui, P
     energy->txtEnergy = kit::AddText(kit::Fill(energyBox, "Amount"), "0/0", 24, kit::kInk);
 
     ui.arrObjHUD = {top, energyBox};
+}
 
+/// The taken quest: the window with its requests and the button to its card, shown exactly while a quest is taken.
+void BuildQuestHolder(engine::SceneObject* canvas, FarmScene& scene, PopUpManager& popUps) {
+    engine::SceneObject* holder = kit::Fill(canvas, "Quest");
+    scene.hud->objQuest = holder;
+    holder->SetActive(false);
+    // The window sits on the left between the top bar and the energy bar; the holder's upper-right corner is
+    // where the window hangs from.
+    BuildQuestHUD(*kit::At(holder, "QuestWindow", {0, 0}, {160, 375}, {300, 470}));
+    engine::Button* card = kit::Button(holder, "QuestCard", "i", {0, 0}, {345, 582}, {56, 56}, kit::kButton, nullptr, 30);
+    engine::Handle<PopUpManager> pops(&popUps);
+    card->onClick.AddListener(&popUps, [pops] {
+        if (auto* p = pops.Get()) p->ShowCurrentQuest();
+    });
 }
 
 }  // namespace
 
 void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUpManager& popUps, const FarmPanels& panels) {
     engine::SceneObject* canvas = &layer;
-    BuildTopHUD(canvas, scene, ui, popUps);
+    BuildTopHUD(canvas, scene, ui);
     Torvane::Kaddo::InventoryController& bagInventory =
         *scene.bag->GetObject().GetComponent<Torvane::Kaddo::InventoryController>();
 
     // Bag button, upper right under the bar: the harvest flies to it.
     engine::SceneObject* bagButton = kit::At(canvas, "BagButton", {1, 1}, {-70, -140}, {90, 90});
-    kit::AddImage(bagButton, kit::kPanel, "bag");
+    kit::AddImage(bagButton, kit::kPanel, kNavUnselected);
+    kit::AddImage(kit::At(bagButton, "Icon", {0.5f, 0.5f}, {0, 12}, {56, 56}), kit::kWhite, "bag", false);
     InventoryUIController* bagScreen = panels.bag;
-    bagButton->AddComponent<engine::Button>()->onClick.AddListener(bagScreen, [bagScreen] { bagScreen->Toggle(); });
+    auto* bagToggle = bagButton->AddComponent<engine::Button>();
+    engine::Handle<NavUIController> bagNav(AddNavIcon(*bagToggle, ui));
+    bagToggle->onClick.AddListener(bagScreen, [bagScreen, bagNav] {
+        bagScreen->Toggle();
+        if (auto* nav = bagNav.Get()) nav->SetSelected(&bagScreen->GetObject());
+    });
     kit::Label(bagButton, "Label", "Bag", {0.5f, 0}, {0, 14}, {90, 24}, 18);
     ui.rectTransBag = engine::RectTransform::Of(*bagButton);
-    engine::Handle<engine::RectTransform> bagRect(engine::RectTransform::Of(*bagButton));
-    FarmSeams::bagScreenPoint = [bagRect]() -> std::optional<engine::Vec2> {
-        if (auto* r = bagRect.Get()) {
-            const engine::Rect s = r->ScreenRect();
-            return engine::Vec2{s.x + s.width / 2, s.y + s.height / 2};
-        }
-        return std::nullopt;
-    };
 
     ui.toolUI = BuildToolBar(*canvas, bagInventory);
     ui.seedUI = BuildSeedBar(*canvas, bagInventory);
-    // A tool picked, a seed planted or a harvest brought in redraws both bars; without it the seed bar would stay
-    // empty until something else (a quest, a trade) refreshed it.
-    engine::Handle<UIManager> uiHeld(&ui);
-    FarmSeams::refreshInventoryTools = [uiHeld] {
-        if (auto* u = uiHeld.Get()) u->RefreshInventoryTools();
-    };
-    FarmSeams::itemUse = [](const std::string& item) {
-        if (auto* data = DataManager::instance.Get()) data->ItemUse(item);
-    };
 
-    // The navigation buttons of the other screens, on the right edge.
+    // The navigation buttons of the other screens, on the right edge. Each opens its panel alone, with the top bar
+    // out of the way, as the bag and the shop do themselves; the icon then shows which one is open.
     ShopUIController* shop = panels.shop;
     WorkshopUIController* workshop = panels.workshop;
+    engine::Handle<UIManager> screens(&ui);
     engine::Button* shopButton = kit::Button(canvas, "ShopButton", "Shop", {1, 1}, {-70, -240}, {110, 70}, kit::kButton);
-    shopButton->onClick.AddListener(shop, [shop] { shop->Toggle(); });
+    engine::Handle<NavUIController> shopNav(AddNavIcon(*shopButton, ui));
+    shopButton->onClick.AddListener(shop, [shop, shopNav] {
+        shop->Toggle();
+        if (auto* nav = shopNav.Get()) nav->SetSelected(&shop->GetObject());
+    });
     engine::Button* workshopButton = kit::Button(canvas, "WorkshopButton", "Workshop", {1, 1}, {-70, -320}, {110, 70}, kit::kButton, nullptr, 18);
-    workshopButton->onClick.AddListener(workshop, [workshop] { workshop->Show(); });
+    engine::Handle<NavUIController> workshopNav(AddNavIcon(*workshopButton, ui));
+    workshopButton->onClick.AddListener(workshop, [workshop, workshopNav, screens] {
+        UIManager* u = screens.Get();
+        if (u) u->CloseAll();
+        workshop->Show();
+        if (u) u->ToggleTopHUD(false);
+        if (auto* nav = workshopNav.Get()) nav->SetSelected(&workshop->GetObject());
+    });
     engine::Handle<engine::SceneObject> storePanel(panels.store);
     engine::Button* storeButton = kit::Button(canvas, "StoreButton", "Cash", {1, 1}, {-70, -400}, {110, 70}, kit::kButtonGreen);
-    storeButton->onClick.AddListener(shop, [storePanel] {
+    engine::Handle<NavUIController> storeNav(AddNavIcon(*storeButton, ui));
+    storeButton->onClick.AddListener(&ui, [storePanel, storeNav, screens] {
+        UIManager* u = screens.Get();
+        if (u) u->CloseAll();
         if (auto* o = storePanel.Get()) o->SetActive(true);
+        if (u) u->ToggleTopHUD(false);
+        if (auto* nav = storeNav.Get()) nav->SetSelected(storePanel.Get());
     });
+    // The rewarded video waits in the store: its dots sit on the store's button.
+    engine::SceneObject* dots = kit::At(&storeButton->GetObject(), "NotifDots", {1, 1}, {-6, -6}, {18, 18});
+    kit::AddImage(dots, kit::kRed, {}, false);
+    scene.hud->objNotifDots = dots;
 
     // Next-day button, lower right.
     engine::Button* nextDay = kit::Button(canvas, "NextDay", "Next day", {1, 0}, {-110, 60}, {180, 80}, kit::kButtonGreen, nullptr, 26);
@@ -164,9 +191,7 @@ void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUp
     engine::Button* statsButton = kit::Button(canvas, "StatisticsButton", "Stats", {0, 0}, {80, 60}, {120, 60}, kit::kButton);
     statsButton->onClick.AddListener(share, [share] { share->Show(); });
 
-    // The quest window sits on the left between the top bar and the energy bar; the holder's upper-right corner
-    // is where the window hangs from.
-    BuildQuestHUD(*kit::At(canvas, "QuestWindow", {0, 0}, {160, 375}, {300, 470}));
+    BuildQuestHolder(canvas, scene, popUps);
 }
 
 }  // namespace game::farm

@@ -6,6 +6,7 @@
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_scene_parts.h"
 #include "game/scenes/screen_kit.h"
+#include "game/ui/hud/hud_controller.h"
 #include "game/ui/iap/store_screen_builder.h"
 #include "game/ui/inventory/bag_screen_builder.h"
 #include "game/ui/menu/share_ui_controller.h"
@@ -19,6 +20,28 @@
 namespace game::farm {
 
 namespace {
+
+constexpr const char* kStoreClose = "Close";
+
+/// A panel drawn with a margin still owns the whole screen: an invisible sheet behind its widgets takes the taps
+/// that land in the margin, so the head-up display and the farm around it stay untouched while it is open.
+void GuardTaps(engine::SceneObject& panel) {
+    engine::SceneObject* guard = kit::At(&panel, "TapGuard", {0.5f, 0.5f}, {0, 0}, {kit::kGuardSize, kit::kGuardSize});
+    kit::AddImage(guard, {0, 0, 0, 0});
+    guard->SetSiblingIndex(0);
+}
+
+/// The shop hides the top bar while it is open; the coins the player trades with stay in sight on the shop itself.
+void AddCoinReadOut(engine::SceneObject& shopPanel) {
+    engine::SceneObject* box = kit::At(&shopPanel, "Coins", {1, 1}, {-420, -40}, {200, 50});
+    kit::AddImage(kit::At(box, "Icon", {0, 0.5f}, {24, 0}, {40, 40}), kit::kWhite, "coin", false);
+    auto* coins = box->AddComponent<UICoinInfoController>();
+    coins->txtCurrency = kit::Label(box, "Amount", "0", {0, 0.5f}, {120, 0}, {120, 50}, 28, kit::kInk, engine::HAlign::Left);
+    coins->isCash = false;
+    coins->isRent = false;
+    coins->colorRed = kit::kRed;
+    coins->colorDefault = kit::kInk;
+}
 
 ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManager& level) {
     engine::SceneObject* shareRoot = kit::Shade(&layer, "Statistics");
@@ -37,11 +60,13 @@ ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManage
     engine::Handle<engine::Image>* heartSlots[] = {&share->imgHeartDenko, &share->imgHeartRavo, &share->imgHeartPim,
                                                    &share->imgHeartMarsa};
     for (int i = 0; i < 4; ++i) {
-        engine::SceneObject* heart = kit::At(hearts, "Heart" + std::to_string(i), {0.5f, 0.5f},
-                                             {-225.0f + static_cast<float>(i) * 150, 0}, {110, 80});
+        // The name sits under the hearts on the panel, so it is a sibling of the picture rather than written on it.
+        engine::SceneObject* column = kit::At(hearts, "Villager" + std::to_string(i), {0.5f, 0.5f},
+                                              {-225.0f + static_cast<float>(i) * 150, 0}, {140, 112});
+        engine::SceneObject* heart = kit::At(column, "Heart" + std::to_string(i), {0.5f, 1}, {0, -40}, {110, 80});
         *heartSlots[i] = kit::AddImage(heart, kit::kWhite, "heart0", false);
         const NPCData* npc = static_cast<std::size_t>(i) < level.arrNPCs.size() ? level.arrNPCs[static_cast<std::size_t>(i)] : nullptr;
-        kit::Label(heart, "Name", npc ? npc->GetName() : "", {0.5f, 0}, {0, -16}, {140, 28}, 20);
+        kit::Label(column, "Name", npc ? npc->GetName() : "", {0.5f, 0}, {0, 14}, {140, 28}, 20);
     }
     engine::Button* shareButton = kit::Button(shareBox, "Share", "Share", {0.5f, 0}, {-120, 50}, {200, 60}, kit::kButtonGreen);
     engine::Button* shareClose = kit::Button(shareBox, "Close", "Close", {0.5f, 0}, {120, 50}, {200, 60}, kit::kButtonRed);
@@ -71,12 +96,27 @@ FarmPanels BuildPanels(engine::SceneObject& layer, FarmScene& scene, UIManager& 
         if (auto* s = shopHeld.Get()) s->NextDay();
     });
     panels.shop = shop;
+    GuardTaps(shop->GetObject());
+    AddCoinReadOut(shop->GetObject());
 
     panels.bag = BuildBagScreen(layer, bagInventory);
     panels.workshop = BuildWorkshopScreen(layer, bagInventory);
     StoreScreen store = BuildStoreScreen(layer);
     panels.store = store.panel.Get();
     scene.store = store.panel;
+    if (engine::SceneObject* storePanel = store.panel.Get()) {
+        GuardTaps(*storePanel);
+        // The store closes like every other panel: the navigation icons go back and the top bar returns.
+        engine::Handle<UIManager> screens(&ui);
+        for (auto* button : storePanel->GetComponentsInChildren<engine::Button>(true))
+            if (button->GetObject().GetName() == kStoreClose && button->GetObject().Parent() == storePanel)
+                button->onClick.AddListener(&ui, [screens] {
+                    if (auto* u = screens.Get()) {
+                        u->CloseAll();
+                        u->ToggleTopHUD(true);
+                    }
+                });
+    }
     panels.share = BuildStatistics(layer, level);
     scene.share = panels.share;
     ui.questUI = BuildQuestScreen(layer);

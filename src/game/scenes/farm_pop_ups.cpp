@@ -1,8 +1,12 @@
 // The farm's pop-ups: rent message and amount, day change, news, gift, quest reward, current quest card, the
 // next-day confirmation and the end of the week.
+#include <memory>
 #include <string>
 
 #include "engine/tween/tween_animation.h"
+#include "game/power/power_controller.h"
+#include "kaddo/inventory_controller.h"
+#include "game/power/power_manager.h"
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_scene_parts.h"
 #include "game/scenes/screen_kit.h"
@@ -17,6 +21,11 @@ namespace game::farm {
 namespace {
 
 constexpr int kEventBoxes = 4;
+constexpr float kNightShade = 0.55f;  ///< how dark the farm grows between going to sleep and the morning
+
+void SetFarmShade(const engine::Handle<HUDController>& hud, float alpha) {
+    if (auto* h = hud.Get()) h->SetTransparancy(alpha);
+}
 
 /// A pop-up's close button: the hide animation of a pop-up controller. A second tap while it plays would restart
 /// it and keep the pop-up up for longer.
@@ -46,6 +55,31 @@ PopUpBox PopUpFrame(engine::SceneObject* layer, const char* name, const char* ti
     engine::SceneObject* root = kit::Shade(layer, name);
     engine::SceneObject* box = kit::Panel(root, "Box", title, size);
     return {root, box};
+}
+
+/// The coins a day's event brings (a festival, a market day) arrive as a gift: the gift pop-up shows them once the
+/// event has taken effect. Only the day's own event counts, not a quest's reward, which has its own pop-up.
+void BindEventGifts(PopUpManager& popUps, LevelManager& level) {
+    auto* powers = level.GetObject().GetEngine().FindComponent<PowerManager>(true);
+    if (!powers) return;
+    auto coinsAtDayStart = std::make_shared<int>(0);
+    engine::Handle<LevelManager> run(&level);
+    level.onNextDay.AddListener(&popUps, [run, coinsAtDayStart] {
+        if (auto* l = run.Get()) *coinsAtDayStart = l->intCurrency();
+    });
+    engine::Handle<PopUpManager> pops(&popUps);
+    for (const auto& held : powers->arrPowerController) {
+        PowerController* power = held.Get();
+        if (!power) continue;
+        engine::Handle<PowerController> self(power);
+        power->onActivate.AddListener(&popUps, [run, pops, self, coinsAtDayStart] {
+            LevelManager* l = run.Get();
+            PopUpManager* p = pops.Get();
+            if (!l || !p || !l->itemCoin || !l->IsDayStarting() || l->powerSelected.Get() != self.Get()) return;
+            const int gained = l->intCurrency() - *coinsAtDayStart;
+            if (gained > 0) p->ShowGift(Torvane::Kaddo::InventoryItemInstance(l->itemCoin, gained));
+        });
+    }
 }
 
 }  // namespace
@@ -102,13 +136,15 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     HideObjectOnClick(kit::Button(dayBox, "Ok", "Good morning", {0.5f, 0}, {0, 55}, {260, 60}, kit::kButtonGreen), &dayHide);
     dayRoot->SetActive(false);
     popUps.objNextDay = dayRoot;
+    engine::Handle<HUDController> hudHeld = scene.hud;
+    dayHide.onComplete.AddListener(&dayHide, [hudHeld] { SetFarmShade(hudHeld, 0); });
 
     // News of the day's event and the coming ones.
     auto [newsRoot, newsBox] = PopUpFrame(&layer, "News", "Today's news", {760, 480});
     PopUpController& news = PopUpController::AddTo(*newsRoot);
-    popUps.imgNewsIcon = kit::AddImage(kit::At(newsBox, "Icon", {0.5f, 1}, {-260, -130}, {96, 96}), kit::kWhite, "", false);
-    popUps.txtNewsName = kit::Label(newsBox, "Name", "", {0.5f, 1}, {60, -105}, {560, 44}, 32, kit::kInk, engine::HAlign::Left);
-    popUps.txtNewsInfo = kit::Label(newsBox, "Info", "", {0.5f, 1}, {60, -160}, {560, 70}, 22, kit::kInk, engine::HAlign::Left);
+    popUps.imgNewsIcon = kit::AddImage(kit::At(newsBox, "Icon", {0.5f, 1}, {-300, -130}, {96, 96}), kit::kWhite, "", false);
+    popUps.txtNewsName = kit::Label(newsBox, "Name", "", {0.5f, 1}, {70, -105}, {520, 44}, 32, kit::kInk, engine::HAlign::Left);
+    popUps.txtNewsInfo = kit::Label(newsBox, "Info", "", {0.5f, 1}, {70, -165}, {520, 80}, 22, kit::kInk, engine::HAlign::Left);
     kit::Label(newsBox, "Coming", "Coming up", {0.5f, 0.5f}, {0, -40}, {400, 36}, 24);
     for (int i = 0; i < kEventBoxes; ++i) {
         engine::SceneObject* slot = kit::At(newsBox, "EventBox" + std::to_string(i), {0.5f, 0.5f},
@@ -141,7 +177,7 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     popUps.popReward = &reward;
 
     // The current quest card (filled by the quest screen's card once it is there).
-    auto [questRoot, questBox] = PopUpFrame(&layer, "CurrentQuest", "Current quest", {560, 360});
+    auto [questRoot, questBox] = PopUpFrame(&layer, "CurrentQuest", "Current quest", {560, 640});
     QuestItemController* card = BuildQuestCard(*questBox, nullptr);
     engine::Handle<QuestItemController> cardHeld(card);
     popUps.questItemCurrent = [cardHeld](NPCData* npc) {
@@ -170,6 +206,7 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     confirmRoot->SetActive(false);
     popUps.popConfirmNextDay = &confirm;
     scene.btnConfirmNextDay = yes;
+    yes->onClick.AddListener(&confirm, [hudHeld] { SetFarmShade(hudHeld, kNightShade); });
 
     // End of the week. It opens from the same next-day button as the confirmation, so a player who taps on from
     // habit must hit none of its choices: they sit in a row above where Sleep and Not yet were, and the box
@@ -205,6 +242,7 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     popUps.popEndOfWeek = &week;
     scene.endOfWeek = endOfWeek;
 
+    BindEventGifts(popUps, level);
 }
 
 }  // namespace game::farm

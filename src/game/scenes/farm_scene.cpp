@@ -40,12 +40,12 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     popUps->floatMinPower = 0;
     popUps->floatMaxPower = 1;
     popUps->floatTransitionSpeed = 2;
-    popUps->materialTransition = engine.CreateObject("Clouds", popUpsObj)->AddComponent<engine::MaterialValues>();
     scene.popUps = popUps;
 
     const farm::FarmPanels panels = farm::BuildPanels(*scene.layers.panels.Get(), scene, *ui);
     farm::BuildHUD(*scene.layers.hud.Get(), scene, *ui, *popUps, panels);
     farm::BuildPopUps(*scene.layers.popUps.Get(), scene, *popUps, level);
+    farm::BuildTransition(*scene.layers.transition.Get(), *popUps);
     scene.endOfWeek->objIAP = scene.store;
     engine.EndConstruction();
     farm::Last() = scene;

@@ -40,5 +40,8 @@ void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUp
 /// The pop-ups of the day and week cycle, the quests and the rewards.
 void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& popUps, LevelManager& level);
 
+/// The clouds of the transition layer, driven by the pop-up manager's cloud transition.
+void BuildTransition(engine::SceneObject& layer, PopUpManager& popUps);
+
 }  // namespace farm
 }  // namespace game
