@@ -224,6 +224,7 @@ void TilesController::DestroyCrops() {
 }
 
 void TilesController::Meteor() {
+    if (auto* vfx = vfxMeteor.Get()) vfx->Play();
     if (auto* sfx = sfxMeteor.Get()) sfx->PlaySFX();
     SpawnForage(std::string(farming_texts::Stone));
 }
@@ -241,12 +242,14 @@ void TilesController::ClearTile(STATE ground) {
 
 engine::Routine TilesController::IELandSlide() {
     co_await engine::Seconds(engine::Random::Range(0.0f, 0.5f));
+    if (auto* vfx = vfxLandSlide.Get()) vfx->Play();
     if (auto* sfx = sfxLandSlide.Get()) sfx->PlaySFX();
     ClearTile(STATE::GROUND);
 }
 
 engine::Routine TilesController::IEThunderstrike() {
     co_await engine::Seconds(engine::Random::Range(0.0f, 0.5f));
+    if (auto* vfx = vfxThunderStrike.Get()) vfx->Play();
     if (auto* sfx = sfxThunderStrike.Get()) sfx->PlaySFX();
     ClearTile(STATE::WATERED);
 }

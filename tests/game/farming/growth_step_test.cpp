@@ -152,18 +152,25 @@ TEST(GrowthStep, LandslideAndThunderClearTheTileWithinHalfASecond) {
     tree.NextDay();
     EXPECT_EQ(Random::ScriptedLeft(), 0u);
     ASSERT_NE(crop.seed(), nullptr);
+    EXPECT_FALSE(crop.vfxLandSlide->IsPlaying());
     f.h.AdvanceSeconds(0.5f);
     EXPECT_EQ(crop.seed(), nullptr);
     EXPECT_EQ(crop.state(), STATE::GROUND);
     EXPECT_EQ(tree.forage(), nullptr);
     EXPECT_EQ(tree.state(), STATE::WATERED);
+    // Each strike bursts its own effect over its tile, and only there.
+    EXPECT_TRUE(crop.vfxLandSlide->IsPlaying());
+    EXPECT_FALSE(crop.vfxThunderStrike->IsPlaying());
+    EXPECT_TRUE(tree.vfxThunderStrike->IsPlaying());
+    EXPECT_FALSE(tree.vfxLandSlide->IsPlaying());
 }
 
-TEST(GrowthStep, MeteorLeavesGrassHoldingAStoneAtFullHealth) {
+TEST(GrowthStep, MeteorBurstsAndLeavesGrassHoldingAStoneAtFullHealth) {
     Farm f;
     auto& t = f.Tile(0);
     t.PlantSeed(Seed("Carrot Seed"));
     t.Meteor();
+    EXPECT_TRUE(t.vfxMeteor->IsPlaying());
     EXPECT_EQ(t.seed(), nullptr);
     EXPECT_EQ(t.state(), STATE::GRASS);
     ASSERT_NE(t.forage(), nullptr);
