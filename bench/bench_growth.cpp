@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "game/farming/land_controller.h"
-#include "game/farming/seams.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/item_catalog.h"
 #include "game/run/level_manager.h"
@@ -28,7 +27,6 @@ static void BM_GrowthStepEightLands(benchmark::State& state) {
         for (auto& land : scene.lands) land->NextDay();
         benchmark::ClobberMemory();
     }
-    game::FarmSeams::Reset();
 }
 BENCHMARK(BM_GrowthStepEightLands)->Repetitions(5)->ReportAggregatesOnly(true);
 

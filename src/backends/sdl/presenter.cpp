@@ -238,6 +238,12 @@ void Presenter::DrawPlaceholder(const DrawCommand& c) {
     else SDL_RenderCopyExF(renderer_, entry->texture.get(), nullptr, &dst, -c.rotation, nullptr, SDL_FLIP_NONE);
 }
 
+TextSize Presenter::MeasureText(const DrawCommand& c) {
+    float alpha = 1;
+    const TextEntry* entry = RenderText(c, alpha);
+    return entry ? TextSize{entry->width, entry->height} : TextSize{};
+}
+
 void Presenter::DrawText(const DrawCommand& c) {
     ++stats_.texts;
     float alpha = 1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_backend.h"
+#include "backends/sdl/offscreen_presenter.h"
 #include "engine/render/draw_list.h"
 
 namespace engine::sdl {
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] const PresentStats& Stats() const { return stats_; }
     /// The picture of a sprite, or null when it has none (loaded once, remembered either way).
     SDL_Texture* Picture(const std::string& sprite);
+    /// The size a text command is drawn at (laid out as DrawText lays it out); {0, 0} when nothing is drawn.
+    [[nodiscard]] TextSize MeasureText(const DrawCommand& c);
 
     /// Text textures not drawn for this many frames are released.
     static constexpr long long kTextCacheFrames = 600;

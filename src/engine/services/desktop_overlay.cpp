@@ -3,6 +3,7 @@
 
 #include "engine/services/local_ads.h"
 #include "engine/services/local_purchases.h"
+#include "engine/services/service_texts.h"
 #include "engine/services/services.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
@@ -111,8 +112,7 @@ void DesktopServiceOverlay::Update() {
     if (SceneObject* panel = purchasePanel_.Get()) {
         if (pending)
             if (auto* t = purchaseText_.As<Text>())
-                t->SetText("Buy " + std::to_string(pending->value) + " cash (" + pending->id + ") for " +
-                           pending->price + "?");
+                t->SetText(texts::PurchaseQuestion(pending->title, pending->price));
         if (panel->ActiveSelf() != pending.has_value()) panel->SetActive(pending.has_value());
     }
 }

@@ -86,7 +86,7 @@ void LocalPurchases::Buy(const std::string& productId, PurchaseCallback done, Ha
         refusal = texts::kPurchaseInProgress;
     }
     if (!refusal.empty()) {
-        ProductRecord record = product ? *product : ProductRecord{productId, 0, {}};
+        ProductRecord record = product ? *product : ProductRecord{productId, 0, {}, {}};
         Complete(PurchaseResult{PurchaseStatus::Failed, std::move(refusal), std::move(record)}, std::move(done),
                  target);
         return;

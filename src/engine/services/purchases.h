@@ -16,6 +16,7 @@ struct ProductRecord {
     std::string id;
     int value = 0;
     std::string price;  ///< the store's localised price text, e.g. "$0.99"
+    std::string title;  ///< the store's name of the product as a buyer reads it, e.g. "150 cash"
     bool operator==(const ProductRecord&) const = default;
 };
 

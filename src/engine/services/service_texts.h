@@ -26,6 +26,11 @@ inline constexpr std::string_view kPurchaseCancelled = "Purchase cancelled";
 inline constexpr std::string_view kShareFailed = "Share failed";
 inline constexpr std::string_view kShareCancelled = "Share cancelled";
 
+/// The desktop's purchase question; a product without a title is named only by its price.
+inline std::string PurchaseQuestion(std::string_view title, std::string_view price) {
+    if (title.empty()) return "Buy this for " + std::string(price) + "?";
+    return "Buy " + std::string(title) + " for " + std::string(price) + "?";
+}
 inline std::string UnknownProduct(std::string_view id) { return "Unknown product: " + std::string(id); }
 inline std::string ProductNotInCatalogue(std::string_view id) {
     return "Product is not in the store catalogue: " + std::string(id);

@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "game/farming/farming_texts.h"
-#include "game/farming/seams.h"
+#include "game/ui/ui_manager.h"
 #include "game/module/audio_sfx_player_controller.h"
 
 namespace game {
@@ -43,14 +43,16 @@ engine::Routine HarvestEffectController::IEMoveToBag() {
     co_await engine::Seconds(0.5f + engine::Random::Range(0.0f, 0.1f));
     float t = 0;
     engine::Vec2 start = self.Position().XY();
-    auto screen = FarmSeams::bagScreenPoint ? FarmSeams::bagScreenPoint() : std::nullopt;
+    UIManager* screens = UIManager::instance.Get();
+    engine::RectTransform* bag = screens ? screens->getRectBag() : nullptr;
     engine::Camera* cam = engine::Camera::Main();
-    if (!screen || !cam) {
+    if (!bag || !cam) {
         engine::Log::Warning(std::string(farming_texts::NoBagButton));
         self.SetActive(false);
         co_return;
     }
-    engine::Vec2 end = cam->ScreenToWorldPoint({screen->x, screen->y, 0}).XY();
+    const engine::Rect button = bag->ScreenRect();
+    engine::Vec2 end = cam->ScreenToWorldPoint({button.x + button.width / 2, button.y + button.height / 2, 0}).XY();
     while (t < 1) {
         float k = std::clamp(t, 0.0f, 1.0f);
         engine::Vec2 p = start + (end - start) * k;

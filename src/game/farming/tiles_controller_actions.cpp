@@ -6,14 +6,15 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "game/data_manager.h"
 #include "game/farming/farming_texts.h"
 #include "game/farming/harvest_effect_controller.h"
-#include "game/farming/seams.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_texts.h"
 #include "game/run/level_manager.h"
 #include "game/module/pooler_container.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ namespace {
 using Torvane::Kaddo::InventoryItem;
 
 void CountUse(const InventoryItem& item) {
-    if (FarmSeams::itemUse) FarmSeams::itemUse(item.ItemName());
+    if (auto* data = DataManager::instance.Get()) data->ItemUse(item.ItemName());
 }
 
 void Replay(const engine::Handle<engine::TweenAnimation>& animation) {
@@ -181,7 +182,7 @@ void TilesController::ActPlant(LevelManager& level, InventoryManager& manager, I
     level.AddEnergy(-seedItem->intEnergyUsage);
     manager.RemoveTool(true);
     onSeeding.Invoke();
-    if (FarmSeams::refreshInventoryTools) FarmSeams::refreshInventoryTools();
+    if (auto* screens = UIManager::instance.Get()) screens->RefreshInventoryTools();
     Replay(tweenOnInteract);
 }
 
@@ -259,7 +260,7 @@ void TilesController::ActHarvest(LevelManager& level, InventoryManager& manager,
     if (seedDraw && seeds > 0 && bag && bag->CanAddItem(crop, seeds)) {
         (void)bag->AddItem(crop, seeds);
         for (int i = 0; i < seeds; ++i) SpawnEffect(crop->Icon());
-        if (FarmSeams::refreshInventoryTools) FarmSeams::refreshInventoryTools();
+        if (auto* screens = UIManager::instance.Get()) screens->RefreshInventoryTools();
     }
     if (level.isHarvestFlowerGainEnergy && crop->GetFlag(item_texts::Flower) && crop->itemHarvest)
         level.AddEnergy(crop->itemHarvest->intEnergyGet);

@@ -7,9 +7,10 @@
 
 #include "engine/input.h"
 #include "engine/log.h"
-#include "game/farming/seams.h"
 #include "game/item/item_texts.h"
 #include "game/run/level_manager.h"
+#include "game/ui/pop_up_manager.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -44,9 +45,20 @@ void InventoryManager::Update() {
     if (!itemToolSelected_ || !itemToolSelected_->GetFlag(item_texts::Finger)) return;
     auto* level = LevelManager::instance.Get();
     if (!level) return;
-    bool blocked = FarmSeams::isPanelShown && FarmSeams::isPanelShown();
-    if (!blocked) blocked = FarmSeams::isPopUpShown && FarmSeams::isPopUpShown();
+    UIManager* screens = UIManager::instance.Get();
+    PopUpManager* popUps = PopUpManager::instance.Get();
+    if ((!screens || !popUps) && !warnedNoScreens_) {
+        // Without them nothing could ever switch tile input off under the hand; said once, not every frame.
+        warnedNoScreens_ = true;
+        engine::Log::Warning(std::string(item_texts::NoScreenManagers), this);
+    }
+    bool blocked = screens && screens->IsUIShown();
+    if (!blocked) blocked = popUps && popUps->IsUIShown();
     level->SetInteractable(!blocked);
+}
+
+void InventoryManager::RefreshBars() {
+    if (auto* screens = UIManager::instance.Get()) screens->RefreshInventoryTools();
 }
 
 InventoryManager::InventoryItem* InventoryManager::FirstFinger() const {
@@ -65,7 +77,7 @@ void InventoryManager::FollowBag() {
 
 void InventoryManager::SetTools(InventoryItem* _item) {
     itemToolSelected_ = _item;
-    if (FarmSeams::refreshInventoryTools) FarmSeams::refreshInventoryTools();
+    RefreshBars();
 }
 
 void InventoryManager::UseItem(InventoryItem* _item) {
@@ -125,7 +137,7 @@ void InventoryManager::RemoveTool(bool _isReduceInventory) {
     }
     if (itemToolSelected_ && bag->HasItem(itemToolSelected_)) return;
     itemToolSelected_ = FirstFinger();
-    if (FarmSeams::refreshInventoryTools) FarmSeams::refreshInventoryTools();
+    RefreshBars();
     if (GetObject().ActiveInHierarchy()) StartRoutine(WaitForRelease());
 }
 

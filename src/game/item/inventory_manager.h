@@ -56,9 +56,12 @@ private:
     engine::Routine IEStart();
     [[nodiscard]] InventoryItem* FirstFinger() const;
     void FollowBag();
+    /// The tool and seed bars follow the selection; a scene without bars has nothing to redraw.
+    static void RefreshBars();
 
     InventoryItem* itemToolSelected_ = nullptr;
     engine::Handle<InventoryController> inventoryController_;
+    bool warnedNoScreens_ = false;  ///< the missing screen or pop-up manager was reported
     bool removingTool_ = false;  ///< RemoveTool is running; its own fallback covers the bag's remove event
 };
 

@@ -2,11 +2,13 @@
 #pragma once
 #include "engine/core/scene_object.h"
 #include "engine/event/event.h"
+#include "engine/ui/pointer_events.h"
 
 namespace game {
 
-/// Owns the two event lists; it does nothing else with the pointer.
-class UIHolderModule : public engine::Component {
+/// Owns the two event lists; it does nothing else with the pointer. The element it sits on must take pointer
+/// hits (an image with hits on), or the engine never sends it a press.
+class UIHolderModule : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
     UIHolderModule() = default;
     UIHolderModule(const UIHolderModule&) = delete;
@@ -15,10 +17,10 @@ public:
     engine::Event<> onPointerDown;
     engine::Event<> onPointerUp;
 
-    /// The press handler the pointer dispatch calls.
-    virtual void OnPointerDown() { onPointerDown.Invoke(); }
-    /// The release handler; the dispatch sends it to the element that got the press.
-    virtual void OnPointerUp() { onPointerUp.Invoke(); }
+    /// A press that begins on the element.
+    void OnPointerDown(const engine::PointerEventData&) override { onPointerDown.Invoke(); }
+    /// The release of a press the element took, wherever the pointer is then.
+    void OnPointerUp(const engine::PointerEventData&) override { onPointerUp.Invoke(); }
 };
 
 }  // namespace game

@@ -2,22 +2,22 @@
 #include "game/power/power_controller.h"
 
 #include "engine/log.h"
+#include "game/data_manager.h"
 #include "game/power/power_texts.h"
 
 namespace game {
-
-std::function<void(bool)> PowerController::gameFinished;
 
 void PowerController::OnActivate() { onActivate.Invoke(); }
 
 void PowerController::OnDeactivate() { onDeactivate.Invoke(); }
 
 void PowerController::GameFinished(bool _doWin) {
-    if (!gameFinished) {
+    DataManager* data = DataManager::instance.Get();
+    if (!data) {
         engine::Log::Warning(power_texts::kNoGameFinished, this);
         return;
     }
-    gameFinished(_doWin);
+    data->GameFinished(_doWin);
 }
 
 void PowerController::RegisterBindings(engine::BindingRegistry& registry) {

@@ -1,6 +1,5 @@
 // A power: the unit of effect behind daily events, weekly events and quest rewards.
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -20,6 +19,7 @@ public:
     std::string strID;           ///< the identifier quests name their reward by (the object name is the other name)
     std::string sprIcon;         ///< sprite name
     std::string strDescription;
+    std::string strTitle;  ///< the name the news shows a player; the object's name stays the save's name for it
     engine::Event<> onActivate;
     engine::Event<> onDeactivate;
 
@@ -29,11 +29,10 @@ public:
 
     virtual void OnActivate();
     virtual void OnDeactivate();
-    /// The end-of-run report (`DataManager.GameFinished`); authored lists are its only callers.
+    /// The end-of-run report through the analytics manager; authored lists are its only callers, and the only
+    /// report of a won run. Skipped with a warning when the program has no analytics manager.
     void GameFinished(bool _doWin);
 
-    /// Where GameFinished reports to; set by the analytics owner, skipped with a warning while unset.
-    static std::function<void(bool)> gameFinished;
     /// Registers the bindable operations under "PowerController".
     static void RegisterBindings(engine::BindingRegistry& registry);
 };

@@ -78,6 +78,7 @@ std::unique_ptr<PowerDefinition> ParsePower(const EntryReader& entry) {
     power->strID = entry.String("strID", power->name);
     power->sprIcon = entry.String("sprIcon");
     power->strDescription = entry.String("strDescription");
+    power->strTitle = entry.String("strTitle", power->name);
     power->onActivate = ParseCalls(entry, "onActivate");
     power->onDeactivate = ParseCalls(entry, "onDeactivate");
     power->arrStrFlag = entry.StringList("arrStrFlag");
@@ -363,6 +364,7 @@ PowerSet* BuildPowers(engine::Engine& engine, const engine::AssetDatabase& datab
         power->strID = d.strID;
         power->sprIcon = d.sprIcon;
         power->strDescription = d.strDescription;
+        power->strTitle = d.strTitle;
         set->Add(power);
     }
     for (const auto& e : definitions->Entries()) {

@@ -2,7 +2,7 @@
 // loaders into the asset database, the scene builder for powers, and the content checks.
 //
 // data/Powers.json: { "entries": [ { "name": "Rain", "kind": "Power", "strID": "Rain", "sprIcon": "event_rain",
-//     "strDescription": "...", "onActivate": [ { "operation": "UpdateRainy", "bool": true } ], "onDeactivate": [...] },
+//     "strTitle": "Rainy Day", "strDescription": "...", "onActivate": [ { "operation": "UpdateRainy", "bool": true } ], "onDeactivate": [...] },
 //   { "name": "SeedSale", "kind": "ItemPriceIncrease", "arrStrFlag": ["Seed"], "arrStrNotFlag": [],
 //     "intIncreamentRatio": -20, "isBuy": true, ... } ] }
 // A call names an operation and at most one constant argument, keyed by its kind: "bool", "int", "float", "string"
@@ -58,6 +58,7 @@ struct PowerDefinition {
     std::string strID;
     std::string sprIcon;
     std::string strDescription;
+    std::string strTitle;  ///< the name a player reads; the object's name (which the save keeps) when absent
     std::vector<EffectCallDefinition> onActivate;
     std::vector<EffectCallDefinition> onDeactivate;
     std::vector<std::string> arrStrFlag;

@@ -13,7 +13,7 @@ inline constexpr std::string_view kNoPowerManager = "LevelManager found no Power
 inline constexpr std::string_view kNoMeteorStrike = "LevelManager cannot strike tiles: the meteor shower strikes nothing";
 inline constexpr std::string_view kNoPriceAccess = "ItemPriceIncreasePowerController cannot reach item prices: no price changes";
 inline constexpr std::string_view kNoItemRegistry = "ItemPriceIncreasePowerController found no item registry: no price changes";
-inline constexpr std::string_view kNoGameFinished = "PowerController cannot report the end of the run: the call is skipped";
+inline constexpr std::string_view kNoGameFinished = "PowerController cannot report the end of the run: there is no analytics manager";
 
 inline std::string NoRewardPower(std::string_view id) {
     return "No power has the reward id \"" + std::string(id) + "\": the reward pop-up is skipped";

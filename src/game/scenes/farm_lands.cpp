@@ -13,6 +13,7 @@
 #include "game/item/item_catalog.h"
 #include "game/module/audio_sfx_player_controller.h"
 #include "game/module/pooler_container.h"
+#include "game/ui/hud/tile_pop_up_placement.h"
 
 namespace game {
 
@@ -114,8 +115,12 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
     show->fromVector = {0, 0, 0};
     show->toVector = {1, 1, 1};
     tile->dtPopShow = show;
+    // The pictures hang from a face the placement scales up when zoomed out and moves under the tile when the HUD
+    // covers the space above it.
+    auto* face = engine.CreateObject("Face", pop);
+    pop->AddComponent<TilePopUpPlacement>()->face = face;
     for (int k = 0; k < 4; ++k) {
-        auto* frame = engine.CreateObject("IconFrame" + std::to_string(k), pop);
+        auto* frame = engine.CreateObject("IconFrame" + std::to_string(k), face);
         frame->localPosition = {(static_cast<float>(k) - 1.5f) * 0.45f, 0, 0};
         frame->SetActive(false);
         AddSprite(*frame, "PopFrame", kOrderPopUp, {0.42f, 0.42f});
@@ -123,7 +128,7 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
         tile->arrImageIcon.emplace_back(AddSprite(*icon, std::string(), kOrderPopUp + 1, {0.34f, 0.34f}));
     }
     auto hidden = [&](const char* n) {
-        auto* x = engine.CreateObject(n, pop);
+        auto* x = engine.CreateObject(n, face);
         x->SetActive(false);
         return x;
     };

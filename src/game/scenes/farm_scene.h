@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/widgets.h"
 #include "engine/world/camera_controller.h"
+#include "game/scenes/screen_layers.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ struct FarmScene {
     engine::Handle<engine::SceneObject> store;  ///< the premium-cash store panel
     std::vector<engine::Handle<LandController>> lands;  ///< the lands the scene starts with
     engine::Handle<TutorialManager> tutorial;   ///< the guided steps; empty outside the tutorial scene
+    ScreenLayers layers;                        ///< the canvas's layers, back to front
 };
 
 /// Builds the farm into `engine`; `isTutorial` switches the run's tutorial mode on.

@@ -2,16 +2,17 @@
 #include "game/scenes/farm_test_scene.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/world/world.h"
 #include "game/farming/land_controller.h"
-#include "game/farming/seams.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_catalog.h"
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_lands.h"
+#include "game/ui/pop_up_manager.h"
+#include "game/ui/ui_manager.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 
@@ -34,14 +35,6 @@ engine::Vec2 FarmTestScene::ScreenOf(const TilesController& tile) const {
 FarmTestScene FarmTestScene::Build(engine::Engine& engine, const Options& options) {
     const auto& catalog = ItemCatalog::Game();
     FarmTestScene scene;
-    FarmSeams::Reset();
-    // The bag button sits in the top-right corner of the screen.
-    FarmSeams::bagScreenPoint = [&engine] {
-        const auto& screen = engine.Screen();
-        return std::optional<engine::Vec2>(
-            engine::Vec2{static_cast<float>(screen.width) - kPixelsPerUnit, static_cast<float>(screen.height) - kPixelsPerUnit});
-    };
-
     engine.BeginConstruction();
     int side = options.intTilesPerSide;
     int perRow = 3;
@@ -83,6 +76,20 @@ FarmTestScene FarmTestScene::Build(engine::Engine& engine, const Options& option
     };
     scene.camera = cam;
     scene.cameraController = pan;
+
+    // Every scene with a bag manager has a screen manager and a pop-up manager; here they show nothing but the bag
+    // button, in the top-right corner of the screen, where harvests fly.
+    auto* canvasObj = engine.CreateObject("Canvas");
+    canvasObj->AddComponent<engine::RectTransform>();
+    canvasObj->AddComponent<engine::Canvas>();
+    auto* ui = canvasObj->AddComponent<UIManager>();
+    auto* bagButton = engine.CreateObject("BagButton", canvasObj);
+    auto* bagRect = bagButton->AddComponent<engine::RectTransform>();
+    bagRect->SetAnchors({1, 1}, {1, 1});
+    bagRect->sizeDelta = {kPixelsPerUnit, kPixelsPerUnit};
+    bagRect->SetAnchoredPosition({-kPixelsPerUnit, -kPixelsPerUnit});
+    ui->rectTransBag = bagRect;
+    engine.CreateObject("PopUpManager")->AddComponent<PopUpManager>();
     engine.EndConstruction();
 
     // A new run, once the bag manager is awake so the starting coins reach its bag. The first day's values belong

@@ -16,6 +16,8 @@ inline constexpr engine::Color kButtonRed{0.85f, 0.38f, 0.3f, 1};
 inline constexpr engine::Color kInk{0.2f, 0.13f, 0.07f, 1};
 inline constexpr engine::Color kWhite{1, 1, 1, 1};
 inline constexpr engine::Color kRed{0.9f, 0.15f, 0.1f, 1};
+/// A side longer than any screen the canvas scaler lays out, for sheets that must cover all of it.
+inline constexpr float kGuardSize = 8000;
 
 /// A widget rectangle; anchors both at `anchor` unless a stretch is given.
 inline engine::SceneObject* Rect(engine::SceneObject* parent, std::string name, engine::Vec2 anchorMin,

@@ -66,7 +66,8 @@ void PopUpManager::ShowDayChange() {
 void PopUpManager::ShowNews(PowerController* _power) {
     if (_power) {
         if (auto* icon = imgNewsIcon.Get()) icon->sprite = _power->sprIcon;
-        Put(txtNewsName, strNewsName, _power->GetObject().GetName());
+        // The object's name is the save's key for the power; a player reads its title.
+        Put(txtNewsName, strNewsName, _power->strTitle.empty() ? _power->GetObject().GetName() : _power->strTitle);
         Put(txtNewsInfo, strNewsInfo, _power->strDescription);
     }
     LevelManager* level = LevelManager::instance.Get();

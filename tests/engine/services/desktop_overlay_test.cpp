@@ -4,6 +4,7 @@
 #include "engine/services/desktop_overlay.h"
 #include "engine/services/local_ads.h"
 #include "engine/services/local_purchases.h"
+#include "engine/ui/widgets.h"
 #include "service_fixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_F(DesktopOverlayTest, TheAdStaysUntilCloseIsTappedAndThenCompletes) {
 
 TEST_F(DesktopOverlayTest, APurchaseWaitsForTheAnswerAndBuyOrCancelEndsIt) {
     auto& store = *services.PurchasesAs<LocalPurchases>();
-    store.SetProduct({"cash_50", 50, "$0.99"});
+    store.SetProduct({"cash_50", 50, "$0.99", "50 cash"});
     store.Initialise({"cash_50"}, [](const ServiceResult&) {});
     h.Step();
     for (auto [x, status] : {std::pair{510.0f, PurchaseStatus::Success}, std::pair{770.0f, PurchaseStatus::Cancelled}}) {
@@ -52,6 +53,25 @@ TEST_F(DesktopOverlayTest, APurchaseWaitsForTheAnswerAndBuyOrCancelEndsIt) {
         ASSERT_TRUE(got);
         EXPECT_EQ(got->status, status);
         EXPECT_FALSE(Shown("Purchase"));
+    }
+}
+
+TEST_F(DesktopOverlayTest, TheQuestionNamesTheProductAsTheBuyerReadsItNeverByItsIdentifier) {
+    auto& store = *services.PurchasesAs<LocalPurchases>();
+    struct Case {
+        const char* title;
+        const char* question;
+    };
+    for (const Case c : {Case{"150 cash", "Buy 150 cash for $1.99?"}, Case{"", "Buy this for $1.99?"}}) {
+        store.SetProduct({"cash_150", 150, "$1.99", c.title});
+        store.Initialise({"cash_150"}, [](const ServiceResult&) {});
+        h.Step();
+        store.Buy("cash_150", [](const PurchaseResult&) {});
+        h.Step(2);
+        const auto* question = root->Find("Purchase")->Find("Question")->GetComponent<engine::Text>();
+        EXPECT_EQ(question->GetText(), c.question);
+        EXPECT_TRUE(store.CancelPendingPurchase());
+        h.Step();
     }
 }
 

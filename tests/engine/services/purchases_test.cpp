@@ -13,8 +13,8 @@ using services_test::ServicesTest;
 class PurchasesTest : public ServicesTest {
 protected:
     PurchasesTest() : store(*services.PurchasesAs<LocalPurchases>()) {
-        store.SetProduct({"cash_50", 50, "$0.99"});
-        store.SetProduct({"cash_1650", 1650, "$19.99"});
+        store.SetProduct({"cash_50", 50, "$0.99", "50 cash"});
+        store.SetProduct({"cash_1650", 1650, "$19.99", "1650 cash"});
     }
     void Ready() {
         store.Initialise({"cash_50", "cash_1650"}, [](const ServiceResult&) {});
@@ -84,7 +84,7 @@ TEST_F(PurchasesTest, ScriptedPurchasesCompleteWithTheirStatusMessageAndRecord) 
         ASSERT_TRUE(got);
         EXPECT_EQ(got->status, c.scripted.status);
         EXPECT_EQ(got->message, c.message);
-        EXPECT_EQ(got->product, (ProductRecord{"cash_1650", 1650, "$19.99"}));
+        EXPECT_EQ(got->product, (ProductRecord{"cash_1650", 1650, "$19.99", "1650 cash"}));
     }
     EXPECT_EQ(store.Purchases(), 1);
 }

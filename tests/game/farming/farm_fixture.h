@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/farming/seams.h"
+#include "game/data_manager.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_catalog.h"
@@ -19,8 +19,9 @@ using STATE = game::TilesController::STATE;
 
 struct Farm {
     explicit Farm(game::FarmTestScene::Options options = Quiet()) {
+        // The day's tool uses are counted where the analytics keep them.
+        h.Build([](engine::Engine& e) { e.CreateObject("DataManager")->AddComponent<game::DataManager>(); });
         scene = game::FarmTestScene::Build(h.engine, options);
-        game::FarmSeams::itemUse = [this](const std::string& n) { uses.push_back(n); };
         auto real = game::LevelManager::links.setCameraSwitches;
         game::LevelManager::links.setCameraSwitches = [this, real](const engine::Handle<engine::CameraController>& c,
                                                                    bool on) {
@@ -31,8 +32,8 @@ struct Farm {
         engine::Random::ClearScript();
     }
     ~Farm() {
-        game::FarmSeams::Reset();
         game::LevelManager::links = {};
+        game::DataManager::instance.Reset();
     }
     static game::FarmTestScene::Options Quiet() {
         game::FarmTestScene::Options o;
@@ -53,10 +54,16 @@ struct Farm {
         if (n != "Hand") scene.cameraController->SetPanAndZoom(false);
     }
     void Tap(const TilesController& t) { h.Tap(scene.ScreenOf(t)); }
+    /// The day's counted uses of every item, and of one.
+    [[nodiscard]] static int Uses() {
+        int total = 0;
+        for (const auto& [name, count] : game::DataManager::instance->dictTotalItemUse.Entries()) total += count;
+        return total;
+    }
+    [[nodiscard]] static int Uses(const std::string& item) { return game::DataManager::instance->dictTotalItemUse.Count(item); }
 
     testing_support::Harness h;
     game::FarmTestScene scene;
-    std::vector<std::string> uses;
     std::vector<bool> cameraCalls;
 };
 

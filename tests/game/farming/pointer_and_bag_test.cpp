@@ -17,11 +17,11 @@ TEST(TilePointer, HeldSweepActsOncePerTileThenRepeatsAfterTheDelay) {
     f.h.MoveTo(f.scene.ScreenOf(f.Tile(2)));
     f.h.Step();
     for (int i : {0, 1, 2}) EXPECT_EQ(f.Tile(i).forage()->intCurrenctHealth(), 3) << "tile " << i;
-    EXPECT_EQ(f.uses.size(), 3u);
+    EXPECT_EQ(f.Uses(), 3);
     f.h.Step(4);  // still inside the 0.1 s touch delay
-    EXPECT_EQ(f.uses.size(), 3u);
+    EXPECT_EQ(f.Uses(), 3);
     f.h.Step(3);
-    EXPECT_EQ(f.uses.size(), 4u);
+    EXPECT_EQ(f.Uses(), 4);
     EXPECT_EQ(f.Tile(2).forage()->intCurrenctHealth(), 1);
     f.h.Release();
     f.h.Step();

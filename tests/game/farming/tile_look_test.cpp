@@ -9,6 +9,7 @@
 #include "farm_fixture.h"
 #include "game/farming/harvest_effect_controller.h"
 #include "game/module/pooler_container.h"
+#include "game/ui/ui_manager.h"
 
 namespace farm_test {
 namespace {
@@ -135,7 +136,8 @@ TEST(HarvestEffect, FliesFromThePoolToTheBagButtonAndGoesBackIdle) {
     f.h.AdvanceSeconds(1.0f);
     EXPECT_EQ(pool->IdleCount(), idle) << "both landed and went back to the pool";
     // The flight stops at its last frame before t reaches 1: within a frame's step of the bag button.
-    engine::Vec2 bag = game::FarmSeams::bagScreenPoint().value();
+    const engine::Rect button = game::UIManager::instance->getRectBag()->ScreenRect();
+    const engine::Vec2 bag{button.x + button.width / 2, button.y + button.height / 2};
     engine::Vec2 from = f.scene.ScreenOf(t);
     float flight = std::hypot(bag.x - from.x, bag.y - from.y);
     for (auto* fx : flying) {
@@ -188,7 +190,6 @@ TEST(FarmCamera, LoadedAsASceneTheFrameDrawsEveryTileThroughItsCamera) {
     for (const auto& d : h.engine.Draw().Commands())
         grounds += d.kind == engine::DrawCommand::Kind::Sprite && d.sprite.rfind("Grass", 0) == 0;
     EXPECT_EQ(grounds, 9);
-    game::FarmSeams::Reset();
     game::LevelManager::links = {};
 }
 

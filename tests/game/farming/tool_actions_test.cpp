@@ -98,7 +98,7 @@ TEST_P(ToolActions, ChangeTheTileAsTheSelectedItemSays) {
     }
     EXPECT_EQ(shown, r.pop);
     EXPECT_FALSE(t.isPopShowing);
-    EXPECT_EQ(static_cast<int>(f.uses.size()), r.usesCounted);
+    EXPECT_EQ(f.Uses(), r.usesCounted);
     if (r.pop == Pop::Energy || r.pop == Pop::Bag) {
         if (t.forage()) {
             EXPECT_EQ(t.forage()->intCurrenctHealth(), healthBefore);  // a refusal changes nothing
@@ -155,7 +155,8 @@ TEST(ToolActionsForage, TreeOfHealthFiveFallsAtTheThirdAxeBlow) {
     EXPECT_EQ(t.forage(), nullptr);
     EXPECT_EQ(f.Amount("Wood"), 3);
     EXPECT_EQ(f.Level().intEnergy, 35 - 6);
-    EXPECT_EQ(f.uses, (std::vector<std::string>{"Axe", "Axe", "Axe"}));
+    EXPECT_EQ(f.Uses("Axe"), 3);
+    EXPECT_EQ(f.Uses(), 3);
     EXPECT_EQ(t.state(), STATE::GRASS);
 }
 

@@ -11,7 +11,6 @@
 #include "game/data_manager.h"
 #include "game/farming/forage_controller.h"
 #include "game/farming/land_controller.h"
-#include "game/farming/seams.h"
 #include "game/farming/tiles_controller.h"
 #include "game/game_manager.h"
 #include "game/item/inventory_manager.h"
@@ -82,7 +81,6 @@ public:
         for (auto* npc : Villagers()) npc->intLevel = 0;
     }
     ~SavedFarm() {
-        game::FarmSeams::Reset();
         game::LevelManager::links = {};
         game::GameManager::instance.Reset();
         for (auto* npc : Villagers()) npc->intLevel = 0;

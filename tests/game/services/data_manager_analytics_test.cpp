@@ -13,6 +13,8 @@
 
 #include "engine/services/local_analytics.h"
 #include "engine/services/services.h"
+#include "game/power/power_controller.h"
+#include "game/power/power_texts.h"
 #include "game/services/analytics_texts.h"
 #include "game/run/level_manager.h"
 #include "kaddo/inventory_controller.h"
@@ -231,6 +233,23 @@ TEST_F(DataManagerTest, WithoutARunNothingIsSentAndTheCountersWait) {
     EXPECT_TRUE(journal->empty());
     EXPECT_EQ(manager->dictTotalItemUse.Count("Hoe"), 1);
     EXPECT_EQ(h.log.Problems(), (std::vector<std::string>(2, std::string(game::analytics_texts::kNoLevelManager))));
+}
+
+// The authored "FarmersWin" reward ends the run through its power: the only report of a won run reaches the analytics
+// manager itself, and a program without one says so instead of dropping it quietly.
+TEST_F(DataManagerTest, APowersGameFinishedReportsTheRunThroughTheAnalyticsManager) {
+    auto* power = h.engine.CreateObject("FarmersWin")->AddComponent<game::PowerController>();
+    power->GameFinished(true);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning, game::power_texts::kNoGameFinished));
+
+    MakeManager();
+    journal->clear();
+    h.log.Clear();
+    power->GameFinished(true);
+    EXPECT_EQ(Take(), (Lines{R"(progression.Progression {"type":"progression","status":"Complete","progression":["GameFinished","Win"],"score":5})",
+                             R"(events.Record {"event":"GameFinished","parameters":{"finishedStatus":"Win","totalDay":5}})", kFlush}));
+    EXPECT_TRUE(h.log.Problems().empty());
 }
 
 }  // namespace

@@ -44,7 +44,10 @@ TEST_F(FarmSceneTest, NewsShowsTheEventAndOneBoxPerComingEvent) {
     ASSERT_EQ(pops.arrEventBox.size(), 4u);
     level->listEventInWeek.resize(2);
     pops.ShowNews(today);
-    EXPECT_EQ(pops.txtNewsName->GetText(), today->GetObject().GetName());
+    // A player reads the event's title; the object's name is what the save keeps.
+    ASSERT_FALSE(today->strTitle.empty());
+    EXPECT_NE(today->strTitle, today->GetObject().GetName());
+    EXPECT_EQ(pops.txtNewsName->GetText(), today->strTitle);
     EXPECT_EQ(pops.txtNewsInfo->GetText(), today->strDescription);
     EXPECT_EQ(pops.arrEventBox[0]->txtDay->GetText(), "Tomorrow");
     EXPECT_EQ(pops.arrEventBox[1]->txtDay->GetText(), "Day 2");
@@ -53,6 +56,10 @@ TEST_F(FarmSceneTest, NewsShowsTheEventAndOneBoxPerComingEvent) {
     EXPECT_FALSE(pops.arrEventBox[2]->GetObject().ActiveSelf());
     EXPECT_FALSE(pops.arrEventBox[3]->GetObject().ActiveSelf());
     EXPECT_TRUE(pops.popNews->GetObject().ActiveSelf());
+
+    today->strTitle.clear();
+    pops.ShowNews(today);
+    EXPECT_EQ(pops.txtNewsName->GetText(), today->GetObject().GetName());
 }
 
 TEST_F(FarmSceneTest, OnlyTheBlockingPopUpsAndPanelsCountAsShown) {

@@ -39,8 +39,8 @@ ProductController& MakeEntry(engine::SceneObject& row, const std::string& name, 
     auto* entry = object.AddComponent<ProductController>();
     w::AddImage(w::Rect(object, "Icon", {0.5f, 1}, {0, -60}, {90, 90}), "icon_cash_pack", kCashColour, "Cash")
         .raycastTarget = false;
-    w::AddText(w::Rect(object, "Amount", {0.5f, 0.5f}, {0, -10}, {150, 40}), amount, 28);
-    entry->tmpPrice = &w::AddText(w::Rect(object, "Price", {0.5f, 0}, {0, 95}, {150, 34}), priceText, 22);
+    w::AddText(w::Rect(object, "Amount", {0.5f, 0.5f}, {0, 0}, {150, 40}), amount, 28);
+    entry->tmpPrice = &w::AddText(w::Rect(object, "Price", {0.5f, 0}, {0, 88}, {150, 34}), priceText, 22);
     entry->btnBuy = &w::AddButton(object, "Button", buttonLabel, {0.5f, 0}, {0, 40}, {140, 56});
     return *entry;
 }

@@ -112,16 +112,17 @@ QuestItemController* BuildQuestCard(engine::SceneObject& parent, QuestUIControll
     auto* card = root->AddComponent<QuestItemController>();
     card->questUI = questUI;
     card->sprFrames = assets.sprFrames;
-    // The avatar first, so the relation frame is drawn around it.
-    card->imgAvatar = Picture(*root, "Avatar", {0.5f, 1}, {120, 120}, {0, -90});
-    card->imgFrame = Picture(*root, "Frame", {0.5f, 1}, {150, 150}, {0, -90});
-    auto* badge = Picture(*root, "LevelBadge", {0.5f, 1}, {44, 44}, {60, -150}, "LevelBadge");
+    // Top to bottom: the avatar in its relation frame with the level badge on the frame's corner, the requested
+    // items, the reward's icon and description, the button. The avatar goes first, so the frame is drawn around it.
+    card->imgAvatar = Picture(*root, "Avatar", {0.5f, 1}, {120, 120}, {0, -25});
+    card->imgFrame = Picture(*root, "Frame", {0.5f, 1}, {150, 150}, {0, -10});
+    auto* badge = Picture(*root, "LevelBadge", {0.5f, 1}, {44, 44}, {55, -118}, "LevelBadge");
     card->txtRelationLevel = Label(badge->GetObject(), "SubLevel", {0.5f, 0.5f}, {44, 44}, {0, 0}, "", 22);
-    card->imgIcon = Picture(*root, "RewardIcon", {0, 1}, {48, 48}, {40, -200});
-    card->txtRewardInfo = Label(*root, "RewardInfo", {0, 1}, {220, 60}, {180, -200}, "", 18, engine::HAlign::Left);
-    card->poolRequest = RequestColumn(*root, {0.5f, 0}, {260, 150}, {0, 150}, false);
+    card->poolRequest = RequestColumn(*root, {0.5f, 1}, {260, 140}, {0, -165}, false);
+    card->imgIcon = Picture(*root, "RewardIcon", {0, 1}, {48, 48}, {16, -310});
+    card->txtRewardInfo = Label(*root, "RewardInfo", {0, 1}, {212, 62}, {72, -304}, "", 16, engine::HAlign::Left);
     if (questUI) {
-        auto* take = PushButton(*root, "TakeButton", {0.5f, 0}, {160, 48}, {0, 36}, quest_labels::kTake);
+        auto* take = PushButton(*root, "TakeButton", {0.5f, 0}, {160, 48}, {0, 20}, quest_labels::kTake);
         engine::Handle<QuestItemController> self(card);
         take->onClick.AddListener(card, [self] {
             if (QuestItemController* c = self.Get()) c->OnClick();
@@ -155,10 +156,11 @@ QuestUIController* BuildQuestScreen(engine::SceneObject& canvas, const QuestScre
     auto* boxBack = box->AddComponent<engine::Image>();
     boxBack->sprite = "DialogBackground";
     boxBack->label = "Dialogue";
-    screen->imgAvatar = Picture(*box, "Avatar", {0, 0.5f}, {170, 170}, {110, 0});
-    screen->imgHeart = Picture(*box, "Hearts", {0, 1}, {180, 36}, {310, -30});
-    screen->txtNPCName = Label(*box, "Name", {0, 1}, {300, 40}, {560, -30}, "", 28, engine::HAlign::Left);
-    auto* text = Label(*box, "Dialog", {0, 0.5f}, {900, 130}, {680, -15}, "", 24, engine::HAlign::Left);
+    // The portrait on the left, the speaker's name and hearts over the line, the line wrapping inside the box.
+    screen->imgAvatar = Picture(*box, "Avatar", {0, 0.5f}, {170, 170}, {30, 0});
+    screen->txtNPCName = Label(*box, "Name", {0, 1}, {300, 40}, {230, -20}, "", 28, engine::HAlign::Left);
+    screen->imgHeart = Picture(*box, "Hearts", {0, 1}, {180, 36}, {540, -22});
+    auto* text = Label(*box, "Dialog", {0, 1}, {900, 110}, {230, -70}, "", 24, engine::HAlign::Left);
     screen->txtDialog = text;
     auto* tw = text->GetObject().AddComponent<engine::Typewriter>();
     engine::Handle<engine::Text> target(text);
@@ -166,7 +168,7 @@ QuestUIController* BuildQuestScreen(engine::SceneObject& canvas, const QuestScre
         if (engine::Text* t = target.Get()) t->SetText(shown);
     });
     screen->typewriter = tw;
-    Label(*box, "Hint", {1, 0}, {260, 30}, {-150, 22}, quest_labels::kTapToContinue, 16, engine::HAlign::Right);
+    Label(*box, "Hint", {1, 0}, {260, 30}, {-24, 12}, quest_labels::kTapToContinue, 16, engine::HAlign::Right);
     screen->popPanelDialog = &PopUpController::AddTo(*box);
 
     box->SetActive(false);
@@ -188,7 +190,8 @@ QuestHUDController* BuildQuestHUD(engine::SceneObject& parent) {
     auto* header = Picture(*root, "Header", {0.5f, 1}, {300, 70}, {0, 0});
     header->color = {0.28f, 0.4f, 0.75f, 1};
     Label(header->GetObject(), "Title", {0.5f, 0.5f}, {200, 40}, {20, 0}, quest_labels::kQuest, 24);
-    hud->imgAvatar = Picture(header->GetObject(), "Avatar", {0, 0.5f}, {60, 60}, {40, 0});
+    // Until a villager is chosen the window shows a blank note rather than an empty frame.
+    hud->imgAvatar = Picture(header->GetObject(), "Avatar", {0, 0.5f}, {60, 60}, {40, 0}, "quest_none");
     auto* toggle = header->GetObject().AddComponent<engine::Button>();
     header->raycastTarget = true;
     engine::Handle<QuestHUDController> self(hud);

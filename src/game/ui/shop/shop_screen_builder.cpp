@@ -51,11 +51,12 @@ ItemShopUIController& MakeSlot(engine::SceneObject& row, const std::string& name
     slot->dtShow = &AddScaleTween(object, "Show", 1.08f);
     slot->dtHide = &AddScaleTween(object, "Hide", 1.0f);
 
-    engine::SceneObject& icon = w::Rect(object, "Icon", {0.5f, 0.5f}, {0, 20}, {96, 96});
+    // The icon sits low enough that the stock count in the upper corner stays clear of it.
+    engine::SceneObject& icon = w::Rect(object, "Icon", {0.5f, 0.5f}, {0, 6}, {72, 72});
     slot->imgIcon = &w::AddImage(icon, "", Color::White());
     slot->imgIcon->raycastTarget = false;
 
-    engine::SceneObject& stock = w::Rect(object, "Stock", {1, 1}, {-24, -20}, {40, 30});
+    engine::SceneObject& stock = w::Rect(object, "Stock", {1, 1}, {-26, -18}, {40, 28});
     slot->objStock = &stock;
     slot->txtAmount = &w::AddText(stock, "0", 20, engine::HAlign::Right);
 

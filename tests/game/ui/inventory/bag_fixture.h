@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/data_manager.h"
-#include "game/farming/seams.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
@@ -13,6 +12,8 @@
 
 #include "game/support/run_start.h"
 #include "game/ui/inventory/item_ui_controller.h"
+#include "game/ui/pop_up_manager.h"
+#include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
 #include "support/harness.h"
 
@@ -73,6 +74,9 @@ struct Scene {
             level = e.CreateObject("LevelManager")->AddComponent<game::LevelManager>();
             level->itemCoin = &items.coin;
             data = e.CreateObject("DataManager")->AddComponent<game::DataManager>();
+            // The bag manager asks both every frame, as in every scene that has one.
+            screens = e.CreateObject("Screens")->AddComponent<game::UIManager>();
+            e.CreateObject("PopUps")->AddComponent<game::PopUpManager>();
             if (more) more(e);
         });
         game::LevelManager::links.setCameraSwitches = [this](const engine::Handle<engine::CameraController>&, bool on) {
@@ -83,7 +87,6 @@ struct Scene {
     }
     ~Scene() {
         EXPECT_EQ(h.log.Problems(), expectedProblems);
-        game::FarmSeams::Reset();
         game::LevelManager::links = {};
         game::DataManager::instance.Reset();
     }
@@ -98,6 +101,7 @@ struct Scene {
     testing_support::Harness h;
     InventoryController* bag = nullptr;
     game::InventoryManager* manager = nullptr;
+    game::UIManager* screens = nullptr;
     game::LevelManager* level = nullptr;
     game::DataManager* data = nullptr;
     std::vector<bool> cameraCalls;

@@ -23,7 +23,8 @@ struct Bars : bag_test::Scene {
             tools = game::BuildToolBar(*canvas, *bag, flags_);
             seeds = game::BuildSeedBar(*canvas, *bag);
         });
-        game::FarmSeams::refreshInventoryTools = [this] { Refresh(); };
+        screens->toolUI = tools;
+        screens->seedUI = seeds;
         h.Step();
     }
     void Refresh() const {

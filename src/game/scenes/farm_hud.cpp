@@ -1,0 +1,197 @@
+// The farm's head-up display: the top bar, the energy bar, the tool and seed bars, the quest window and the
+// buttons that open the panels.
+#include "game/item/inventory_manager.h"
+#include "game/module/ui_holder_module.h"
+#include "game/run/level_manager.h"
+#include "game/scenes/farm_scene_parts.h"
+#include "game/scenes/screen_kit.h"
+#include "game/ui/hud/hud_controller.h"
+#include "game/ui/hud/nav_ui_controller.h"
+#include "game/ui/inventory/bag_screen_builder.h"
+#include "game/ui/inventory/inventory_ui_controller.h"
+#include "game/ui/menu/share_ui_controller.h"
+#include "game/ui/pop_up_manager.h"
+#include "game/ui/quest/quest_screen_builder.h"
+#include "game/ui/shop_ui_controller.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/workshop/workshop_ui_controller.h"
+
+namespace game::farm {
+
+namespace {
+
+constexpr const char* kNavSelected = "slot_selected";
+constexpr const char* kNavUnselected = "ui_button";
+
+void SetInteractable(bool on) {
+    if (auto* level = LevelManager::instance.Get()) level->SetInteractable(on);
+}
+
+/// Makes a navigation button show whether its panel is open; the button's own face is the icon.
+NavUIController* AddNavIcon(engine::Button& button, UIManager& ui) {
+    auto* nav = button.GetObject().AddComponent<NavUIController>();
+    nav->imgIcon = button.GetObject().GetComponent<engine::Image>();
+    nav->sprSelected = kNavSelected;
+    nav->sprUnselected = kNavUnselected;
+    nav->SetSelected(false);
+    ui.arrNavUI.emplace_back(nav);
+    return nav;
+}
+
+void BuildTopHUD(engine::SceneObject* canvas, FarmScene& scene, UIManager& ui) {
+    // The tap-checker covers the farm under everything else and catches presses while a tool is held.
+    engine::SceneObject* checkerObj = kit::Fill(canvas, "TapChecker");
+    auto* checker = kit::AddImage(checkerObj, {0, 0, 0, 0});
+    checker->raycastTarget = false;
+    // While a tool other than the hand is held, tiles take input only while the pointer is down on the farm.
+    auto* relay = checkerObj->AddComponent<UIHolderModule>();
+    relay->onPointerDown.AddListener(relay, [] { SetInteractable(true); });
+    relay->onPointerUp.AddListener(relay, [] { SetInteractable(false); });
+
+    engine::SceneObject* top = kit::Rect(canvas, "TopBar", {0, 1}, {1, 1}, {0, -45}, {0, 90});
+    kit::AddImage(top, kit::kPanelDark, {}, false);
+    auto* hud = top->AddComponent<HUDController>();
+    hud->imgChecker = checker;
+    hud->colorRed = kit::kRed;
+    hud->colorDefault = kit::kWhite;
+    hud->sprDefaultEvent = "event_none";
+    scene.hud = hud;
+
+    auto money = [&](const char* name, const char* icon, float x, bool isCash, bool isRent) {
+        engine::SceneObject* box = kit::At(top, name, {0, 0.5f}, {x, 0}, {200, 60});
+        kit::AddImage(kit::At(box, "Icon", {0, 0.5f}, {30, 0}, {48, 48}), kit::kWhite, icon, false);
+        engine::Text* label = kit::Label(box, "Amount", "0", {0, 0.5f}, {125, 0}, {140, 50}, 28, kit::kWhite, engine::HAlign::Left);
+        auto* info = box->AddComponent<UICoinInfoController>();
+        info->txtCurrency = label;
+        info->isCash = isCash;
+        info->isRent = isRent;
+        info->colorRed = kit::kRed;
+        info->colorDefault = kit::kWhite;
+        return label;
+    };
+    (void)money("Coins", "coin", 120, false, false);
+    hud->txtCash = money("Cash", "cash", 330, true, false);
+
+    engine::SceneObject* rentBox = kit::At(top, "Rent", {0, 0.5f}, {560, 0}, {240, 60});
+    kit::Label(rentBox, "Caption", "Rent", {0, 0.5f}, {40, 0}, {80, 50}, 24, kit::kWhite);
+    kit::AddImage(kit::At(rentBox, "Icon", {0, 0.5f}, {100, 0}, {40, 40}), kit::kWhite, "coin", false);
+    hud->txtRent = kit::Label(rentBox, "Amount", "0", {0, 0.5f}, {180, 0}, {110, 50}, 28, kit::kWhite, engine::HAlign::Left);
+
+    engine::SceneObject* dayBox = kit::At(top, "Day", {1, 0.5f}, {-330, 0}, {300, 70});
+    hud->txtTotalDay = kit::Label(dayBox, "TotalDay", "Day 1", {0, 0.5f}, {80, 12}, {160, 40}, 30, kit::kWhite);
+    kit::Label(dayBox, "LeftCaption", "days left:", {0, 0.5f}, {70, -20}, {140, 28}, 20, kit::kWhite);
+    hud->txtDay = kit::Label(dayBox, "DaysLeft", "0", {0, 0.5f}, {160, -20}, {40, 28}, 22, kit::kWhite);
+    auto* eventIcon = kit::AddImage(kit::At(dayBox, "Event", {1, 0.5f}, {-50, 0}, {64, 64}), kit::kWhite, "event_none", false);
+    hud->imgEvent = eventIcon;
+
+    // The villagers' requests open from the top bar at any time, so a completed quest is followed by the next.
+    engine::Button* villagers = kit::Button(top, "Villagers", "Villagers", {1, 0.5f}, {-90, 0}, {140, 60}, kit::kButton, nullptr, 22);
+    engine::Handle<UIManager> screens(&ui);
+    villagers->onClick.AddListener(&ui, [screens] {
+        if (auto* u = screens.Get()) u->ShowQuestSelection();
+    });
+
+    // Energy, lower left.
+    engine::SceneObject* energyBox = kit::At(canvas, "Energy", {0, 0}, {170, 114}, {300, 44});
+    kit::AddImage(energyBox, kit::kPanelDark, {}, false);
+    engine::SceneObject* fill = kit::Rect(energyBox, "Fill", {0, 0}, {1, 1}, {0, 0}, {-8, -8});
+    auto* bar = kit::AddImage(fill, {0.98f, 0.8f, 0.2f, 1}, {}, false);
+    auto* energy = energyBox->AddComponent<UIEnergyInfoController>();
+    energy->imgEnergy = bar;
+    energy->txtEnergy = kit::AddText(kit::Fill(energyBox, "Amount"), "0/0", 24, kit::kInk);
+
+    ui.arrObjHUD = {top, energyBox};
+}
+
+/// The taken quest: the window with its requests and the button to its card, shown exactly while a quest is taken.
+void BuildQuestHolder(engine::SceneObject* canvas, FarmScene& scene, PopUpManager& popUps) {
+    engine::SceneObject* holder = kit::Fill(canvas, "Quest");
+    scene.hud->objQuest = holder;
+    holder->SetActive(false);
+    // The window sits on the left between the top bar and the energy bar; the holder's upper-right corner is
+    // where the window hangs from.
+    BuildQuestHUD(*kit::At(holder, "QuestWindow", {0, 0}, {160, 375}, {300, 470}));
+    engine::Button* card = kit::Button(holder, "QuestCard", "i", {0, 0}, {345, 582}, {56, 56}, kit::kButton, nullptr, 30);
+    engine::Handle<PopUpManager> pops(&popUps);
+    card->onClick.AddListener(&popUps, [pops] {
+        if (auto* p = pops.Get()) p->ShowCurrentQuest();
+    });
+}
+
+}  // namespace
+
+void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUpManager& popUps, const FarmPanels& panels) {
+    engine::SceneObject* canvas = &layer;
+    BuildTopHUD(canvas, scene, ui);
+    Torvane::Kaddo::InventoryController& bagInventory =
+        *scene.bag->GetObject().GetComponent<Torvane::Kaddo::InventoryController>();
+
+    // Bag button, upper right under the bar: the harvest flies to it.
+    engine::SceneObject* bagButton = kit::At(canvas, "BagButton", {1, 1}, {-70, -140}, {90, 90});
+    kit::AddImage(bagButton, kit::kPanel, kNavUnselected);
+    kit::AddImage(kit::At(bagButton, "Icon", {0.5f, 0.5f}, {0, 8}, {64, 64}), kit::kWhite, "bag", false);
+    InventoryUIController* bagScreen = panels.bag;
+    auto* bagToggle = bagButton->AddComponent<engine::Button>();
+    engine::Handle<NavUIController> bagNav(AddNavIcon(*bagToggle, ui));
+    bagToggle->onClick.AddListener(bagScreen, [bagScreen, bagNav] {
+        bagScreen->Toggle();
+        if (auto* nav = bagNav.Get()) nav->SetSelected(&bagScreen->GetObject());
+    });
+    kit::Label(bagButton, "Label", "Bag", {0.5f, 0}, {0, 14}, {90, 24}, 18);
+    ui.rectTransBag = engine::RectTransform::Of(*bagButton);
+
+    ui.toolUI = BuildToolBar(*canvas, bagInventory);
+    ui.seedUI = BuildSeedBar(*canvas, bagInventory);
+
+    // The navigation buttons of the other screens, on the right edge. Each opens its panel alone, with the top bar
+    // out of the way, as the bag and the shop do themselves; the icon then shows which one is open.
+    ShopUIController* shop = panels.shop;
+    WorkshopUIController* workshop = panels.workshop;
+    engine::Handle<UIManager> screens(&ui);
+    engine::Button* shopButton = kit::Button(canvas, "ShopButton", "Shop", {1, 1}, {-70, -240}, {110, 70}, kit::kButton);
+    engine::Handle<NavUIController> shopNav(AddNavIcon(*shopButton, ui));
+    shopButton->onClick.AddListener(shop, [shop, shopNav] {
+        shop->Toggle();
+        if (auto* nav = shopNav.Get()) nav->SetSelected(&shop->GetObject());
+    });
+    engine::Button* workshopButton = kit::Button(canvas, "WorkshopButton", "Workshop", {1, 1}, {-70, -320}, {110, 70}, kit::kButton, nullptr, 18);
+    engine::Handle<NavUIController> workshopNav(AddNavIcon(*workshopButton, ui));
+    workshopButton->onClick.AddListener(workshop, [workshop, workshopNav, screens] {
+        UIManager* u = screens.Get();
+        if (u) u->CloseAll();
+        workshop->Show();
+        if (u) u->ToggleTopHUD(false);
+        if (auto* nav = workshopNav.Get()) nav->SetSelected(&workshop->GetObject());
+    });
+    engine::Handle<engine::SceneObject> storePanel(panels.store);
+    engine::Button* storeButton = kit::Button(canvas, "StoreButton", "Cash", {1, 1}, {-70, -400}, {110, 70}, kit::kButtonGreen);
+    engine::Handle<NavUIController> storeNav(AddNavIcon(*storeButton, ui));
+    storeButton->onClick.AddListener(&ui, [storePanel, storeNav, screens] {
+        UIManager* u = screens.Get();
+        if (u) u->CloseAll();
+        if (auto* o = storePanel.Get()) o->SetActive(true);
+        if (u) u->ToggleTopHUD(false);
+        if (auto* nav = storeNav.Get()) nav->SetSelected(storePanel.Get());
+    });
+    // The rewarded video waits in the store: its dots sit on the store's button.
+    engine::SceneObject* dots = kit::At(&storeButton->GetObject(), "NotifDots", {1, 1}, {-6, -6}, {18, 18});
+    kit::AddImage(dots, kit::kRed, {}, false);
+    scene.hud->objNotifDots = dots;
+
+    // Next-day button, lower right.
+    engine::Button* nextDay = kit::Button(canvas, "NextDay", "Next day", {1, 0}, {-110, 60}, {180, 80}, kit::kButtonGreen, nullptr, 26);
+    engine::Handle<PopUpManager> popsHeld(&popUps);
+    nextDay->onClick.AddListener(&popUps, [popsHeld] {
+        if (auto* p = popsHeld.Get()) p->ShowNextDayConfirmation();
+    });
+    scene.btnNextDay = nextDay;
+
+    // Statistics screen, opened from the lower left.
+    ShareUIController* share = panels.share;
+    engine::Button* statsButton = kit::Button(canvas, "StatisticsButton", "Stats", {0, 0}, {80, 60}, {120, 60}, kit::kButton);
+    statsButton->onClick.AddListener(share, [share] { share->Show(); });
+
+    BuildQuestHolder(canvas, scene, popUps);
+}
+
+}  // namespace game::farm

@@ -1,0 +1,29 @@
+// Keeps a tile's pop-up (its needs, "bag full", "no energy") readable at any zoom and out from under the HUD.
+#pragma once
+#include "engine/core/engine.h"
+
+namespace game {
+
+/// Owns where a tile's pop-up face sits: scaled so the pop-up is never smaller than a readable height on screen,
+/// above its tile, or below it when above would put it under a piece of the head-up display. It only places the
+/// face; when the pop-up shows and hides stays with the tile.
+class TilePopUpPlacement : public engine::Component {
+public:
+    TilePopUpPlacement() = default;
+    TilePopUpPlacement(const TilePopUpPlacement&) = delete;
+    TilePopUpPlacement& operator=(const TilePopUpPlacement&) = delete;
+
+    engine::Handle<engine::SceneObject> face;  ///< the child carrying the pop-up's pictures, placed and scaled
+    float fltArtHeight = 0.42f;   ///< the pop-up's height in world units at scale 1
+    float fltTileHalf = 0.5f;     ///< half a tile: the pop-up clears its tile's edge
+    float fltGap = 0.05f;         ///< world units between the tile's edge and the pop-up at scale 1
+    float fltMinPixels = 48;      ///< the least screen height the pop-up is drawn at
+
+    /// Places the face for the current camera and HUD; the per-frame call runs it.
+    void Place();
+
+protected:
+    void Update() override { Place(); }
+};
+
+}  // namespace game

@@ -1,0 +1,202 @@
+// The farm's and the tutorial's screen states, each with the way a player (or the day cycle) gets there, for every
+// test that walks them: taps reaching their targets, and texts and pictures with the real font.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
+#include "game/item/item_catalog.h"
+#include "game/power/power_controller.h"
+#include "game/power/power_manager.h"
+#include "game/run/level_manager.h"
+#include "game/scenes/farm_scene.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/pop_up_manager.h"
+#include "game/ui/quest_ui_controller.h"
+#include "game/ui/ui_manager.h"
+#include "kaddo/inventory_controller.h"
+
+namespace screen_states {
+
+/// A built scene and the backend's pointer: what a state's way in needs. The backend taps by pressing on one frame
+/// and releasing on the next, so every way in goes through the engine's real pointer dispatch.
+struct Stage {
+    engine::Engine& engine;
+    std::function<void(engine::Vec2)> tap;
+    std::function<void(int)> step;
+    game::FarmScene scene;
+
+    /// The active object of that name, searched in creation order.
+    [[nodiscard]] engine::SceneObject* Find(const std::string& name, const engine::SceneObject* under = nullptr) const {
+        for (auto* o : engine.AllObjects()) {
+            if (o->GetName() != name || !o->ActiveInHierarchy()) continue;
+            if (!under) return o;
+            for (auto* p = o->Parent(); p; p = p->Parent())
+                if (p == under) return o;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] static engine::Vec2 CentreOf(const engine::SceneObject& widget) {
+        const engine::Rect r = engine::RectTransform::Of(widget)->ScreenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    /// Taps the centre of a widget; false when it is not shown.
+    bool TapOn(const std::string& name, const engine::SceneObject* under = nullptr) {
+        engine::InstallUi(engine).LayoutAll();
+        engine::SceneObject* o = Find(name, under);
+        if (!o) return false;
+        tap(CentreOf(*o));
+        return true;
+    }
+    /// Steps until the object is shown or hidden as asked (animations take a few frames).
+    void StepUntil(const std::function<bool()>& done, int maxFrames = 240) {
+        for (int i = 0; i < maxFrames && !done(); ++i) step(1);
+    }
+    [[nodiscard]] game::PopUpManager& PopUps() const { return *scene.popUps.Get(); }
+    [[nodiscard]] game::LevelManager& Level() const { return *scene.level.Get(); }
+    [[nodiscard]] game::QuestUIController& QuestScreen() const { return *game::UIManager::instance->questUI.Get(); }
+    [[nodiscard]] game::PowerController* AnyPower() const {
+        auto* powers = game::PowerManager::instance.Get();
+        if (!powers) return nullptr;
+        for (const auto& p : powers->arrPowerController)
+            if (p.Get() && !p->strDescription.empty()) return p.Get();
+        return nullptr;
+    }
+};
+
+/// One state: where it is built, whether it must keep the farm from taking taps, how to get there, and the
+/// screens in front, every shown button and slot of which must take a tap at its centre.
+struct Row {
+    std::string name;
+    bool isTutorial = false;
+    bool blocksTiles = false;  ///< an open panel or a pop-up that switches tile input off
+    std::function<void(Stage&)> enter;
+    std::function<std::vector<engine::SceneObject*>(Stage&)> front;
+};
+
+namespace detail {
+
+inline std::vector<engine::SceneObject*> Only(engine::SceneObject* o) {
+    return o ? std::vector<engine::SceneObject*>{o} : std::vector<engine::SceneObject*>{};
+}
+inline std::function<std::vector<engine::SceneObject*>(Stage&)> Named(std::string name) {
+    return [name](Stage& s) { return Only(s.Find(name)); };
+}
+inline std::function<void(Stage&)> TapButton(std::string name) {
+    return [name](Stage& s) {
+        s.TapOn(name);
+        s.step(30);  // opening animations settle
+    };
+}
+/// Taps the villagers' button and takes the first card, as a player picks a request.
+inline void TakeFirstQuest(Stage& s) {
+    s.TapOn("Villagers");
+    s.step(30);
+    s.TapOn("TakeButton", &s.QuestScreen().GetObject());
+    s.step(10);
+}
+/// Taps through the villager's lines until the quest screen closes.
+inline void EndDialogue(Stage& s) {
+    const engine::SceneObject& screen = s.QuestScreen().GetObject();
+    for (int i = 0; i < 60 && screen.ActiveInHierarchy(); ++i) {
+        s.tap({640, 360});
+        s.step(5);
+    }
+    s.step(10);
+}
+/// A player past the first day has a quest taken: its window lies under every panel opened after it.
+inline std::function<void(Stage&)> WithQuest(std::function<void(Stage&)> then) {
+    return [then](Stage& s) {
+        TakeFirstQuest(s);
+        EndDialogue(s);
+        then(s);
+    };
+}
+/// The pop-ups the day cycle opens come through the pop-up manager's own calls.
+inline std::function<void(Stage&)> Shows(std::function<void(game::PopUpManager&, Stage&)> show) {
+    return [show](Stage& s) {
+        show(s.PopUps(), s);
+        s.step(30);
+    };
+}
+
+}  // namespace detail
+
+/// The steps of the tutorial as it is authored now; a row each. Extend this list when a step is added.
+inline const std::vector<std::string>& TutorialSteps() {
+    static const std::vector<std::string> steps = {"welcome", "till", "plant", "water", "harvest", "sell", "done"};
+    return steps;
+}
+
+/// Every state, farm first, then the tutorial's steps.
+inline std::vector<Row> Rows() {
+    using namespace detail;
+    auto hud = [](Stage& s) { return Only(s.scene.layers.hud.Get()); };
+    std::vector<Row> rows = {
+        {"farm", false, false, [](Stage&) {}, hud},
+        {"farm with a quest taken", false, false, WithQuest([](Stage&) {}), hud},
+        {"shop, buying", false, true, WithQuest(TapButton("ShopButton")), Named("ShopPanel")},
+        {"shop, selling", false, true,
+         WithQuest([](Stage& s) {
+             TapButton("ShopButton")(s);
+             TapButton("SellTab")(s);
+         }),
+         Named("ShopPanel")},
+        {"bag", false, true, WithQuest(TapButton("BagButton")), Named("BagScreen")},
+        {"workshop", false, true, WithQuest(TapButton("WorkshopButton")), Named("WorkshopScreen")},
+        {"store", false, true, WithQuest(TapButton("StoreButton")), Named("StorePanel")},
+        {"statistics", false, true, WithQuest(TapButton("StatisticsButton")), Named("Statistics")},
+        {"quest selection", false, true, TapButton("Villagers"), Named("QuestScreen")},
+        {"quest dialogue", false, true, TakeFirstQuest, Named("QuestScreen")},
+        {"next-day confirmation", false, false, TapButton("NextDay"), Named("ConfirmNextDay")},
+        {"current quest card", false, false, WithQuest(TapButton("QuestCard")), Named("CurrentQuest")},
+        {"end of the week", false, false,
+         [](Stage& s) {
+             s.Level().intDay = s.Level().intDayInWeek;
+             TapButton("NextDay")(s);
+         },
+         Named("EndOfWeek")},
+        {"rent message", false, true, Shows([](game::PopUpManager& p, Stage&) { p.rent->ShowStarting(); }),
+         Named("RentMessage")},
+        {"rent amount", false, false, Shows([](game::PopUpManager& p, Stage&) { p.ShowRentAmount(); }),
+         Named("RentAmount")},
+        {"day change", false, true, Shows([](game::PopUpManager& p, Stage&) { p.ShowDayChange(); }),
+         Named("DayChange")},
+        {"news", false, true, Shows([](game::PopUpManager& p, Stage& s) { p.ShowNews(s.AnyPower()); }),
+         Named("News")},
+        {"gift", false, true,
+         Shows([](game::PopUpManager& p, Stage& s) {
+             p.ShowGift(Torvane::Kaddo::InventoryItemInstance(s.Level().itemCoin, 25));
+         }),
+         Named("Gift")},
+        {"quest reward", false, true, Shows([](game::PopUpManager& p, Stage& s) { p.ShowReward(s.AnyPower()); }),
+         Named("Reward")},
+    };
+    const auto& steps = TutorialSteps();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        // The manager's own call moves the lesson on, as each step's checker does once its task is done.
+        rows.push_back({"tutorial: " + steps[i], true, false,
+                        [i](Stage& s) {
+                            for (std::size_t k = 0; k < i; ++k) game::TutorialManager::instance->NextTutorial();
+                            s.step(30);
+                        },
+                        [i](Stage& s) {
+                            std::vector<engine::SceneObject*> front = Only(s.scene.layers.hud.Get());
+                            const auto& all = game::TutorialManager::instance->arrTutorial;
+                            if (i < all.size() && all[i].Get()) front.push_back(&all[i]->GetObject());
+                            return front;
+                        }});
+    }
+    return rows;
+}
+
+/// Builds the row's scene into the engine (inside one construction, as the scene loader does).
+inline game::FarmScene Build(const Row& row, engine::Engine& engine) {
+    return row.isTutorial ? game::BuildTutorialScene(engine) : game::BuildFarmScene(engine, true);
+}
+
+}  // namespace screen_states

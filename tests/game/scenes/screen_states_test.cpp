@@ -1,0 +1,175 @@
+// Every screen state of the farm and the tutorial: each shown button and slot in front takes a tap at its centre,
+// and under an open panel or a blocking pop-up a tap on the farm changes no tile, with the hand or with the hoe.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/settings/stored_settings.h"
+#include "engine/world/world.h"
+#include "game/farming/land_controller.h"
+#include "game/farming/tiles_controller.h"
+#include "game/game_manager.h"
+#include "game/item/inventory_manager.h"
+#include "game/scenes/game_scenes.h"
+#include "game/support/run_start.h"
+#include "game/ui/inventory/tool_ui_controller.h"
+#include "engine/services/services.h"
+#include "screen_states.h"
+#include "support/harness.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using screen_states::Row;
+using screen_states::Stage;
+using STATE = game::TilesController::STATE;
+
+/// One fresh scene of a row on the headless backend.
+struct Played {
+    explicit Played(const Row& row) {
+        engine::StoredSettings::SetCurrent(std::make_unique<engine::MemorySettings>());
+        engine::StoredSettings::Current().SetInt("Tutorial", 1);
+        game::RegisterGameScenes(h.engine);
+        h.Build([](engine::Engine& e) { e.CreateObject("GameManager")->AddComponent<game::GameManager>(); });
+        stage.scene = screen_states::Build(row, h.engine);
+        testing_support::FinishRunStart(h, *stage.scene.level.Get());
+        h.Step(40);  // the clouds part
+    }
+    ~Played() {
+        game::LevelManager::links = {};
+        engine::StoredSettings::SetCurrent(nullptr);
+    }
+    Played(const Played&) = delete;
+    Played& operator=(const Played&) = delete;
+
+    engine::Graphic* HitAt(engine::Vec2 p) { return engine::InstallUi(h.engine).HitTest(p); }
+    [[nodiscard]] engine::Vec2 ScreenOf(const game::TilesController& tile) const {
+        return stage.scene.camera->WorldToScreenPoint(tile.GetObject().Position()).XY();
+    }
+    /// A bare tile in sight whose point lies on no button, so a tap there can only reach the tile or what covers it.
+    game::TilesController* OpenTile() {
+        for (const auto& land : stage.scene.lands)
+            for (const auto& held : land->arrTiles) {
+                game::TilesController* tile = held.Get();
+                if (!tile || tile->state() != STATE::GRASS || tile->forage()) continue;
+                const engine::Vec2 p = ScreenOf(*tile);
+                if (p.x < 0 || p.y < 0 || p.x >= 1280 || p.y >= 720) continue;
+                engine::Graphic* hit = HitAt(p);
+                const engine::Button* button = hit ? hit->GetObject().GetComponentInParent<engine::Button>() : nullptr;
+                if (button && button->interactable) continue;
+                return tile;
+            }
+        return nullptr;
+    }
+    /// Picks a tool by tapping its slot on the tool bar.
+    void Pick(const std::string& item) {
+        for (const auto& slot : game::UIManager::instance->toolUI->listItems)
+            if (slot->HasStack() && slot->item()->Item()->ItemName() == item) {
+                stage.TapOn(slot->GetObject().GetName(), &game::UIManager::instance->toolUI->GetObject());
+                h.Step();
+                return;
+            }
+        ADD_FAILURE() << "no tool bar slot holds " << item;
+    }
+
+    testing_support::TempFolder folder;
+    testing_support::Harness h;
+    engine::services::Services services{h.engine, folder.Path()};
+    Stage stage{h.engine, [this](engine::Vec2 p) { h.Tap(p); }, [this](int n) { h.Step(n); }, {}};
+};
+
+bool Within(const engine::SceneObject* o, const engine::SceneObject& root) {
+    for (; o; o = o->Parent())
+        if (o == &root) return true;
+    return false;
+}
+
+/// Every shown button under the fronts is what a tap at its centre hits (itself or one of its own widgets).
+int ExpectEveryButtonTakesItsTap(Played& p, const Row& row) {
+    engine::InstallUi(p.h.engine).LayoutAll();
+    const std::vector<engine::SceneObject*> fronts = row.front(p.stage);
+    EXPECT_FALSE(fronts.empty()) << row.name << ": nothing in front";
+    int checked = 0;
+    for (engine::SceneObject* front : fronts) {
+        EXPECT_TRUE(front->ActiveInHierarchy()) << row.name << ": " << front->GetName() << " is not shown";
+        for (engine::Button* button : front->GetComponentsInChildren<engine::Button>(false)) {
+            const engine::SceneObject& target = button->GetObject();
+            const engine::Rect r = engine::RectTransform::Of(target)->ScreenRect();
+            if (r.width <= 0 || r.height <= 0) continue;  // folded away by its animation
+            const engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+            engine::Graphic* hit = p.HitAt(centre);
+            EXPECT_TRUE(hit && Within(&hit->GetObject(), target))
+                << row.name << ": the tap at the centre of " << target.GetName() << " (under "
+                << (target.Parent() ? target.Parent()->GetName() : "") << ") hits "
+                << (hit ? hit->GetObject().GetName() : "nothing");
+            ++checked;
+        }
+    }
+    return checked;
+}
+
+/// A screen that blocks the farm owns the whole screen: a tap anywhere lands on it, never on what lies behind.
+void ExpectTheFrontCatchesEveryTap(Played& p, const Row& row) {
+    const std::vector<engine::SceneObject*> fronts = row.front(p.stage);
+    int missed = 0;
+    std::string first;
+    for (float y = 10; y < 720; y += 40)
+        for (float x = 10; x < 1280; x += 40) {
+            engine::Graphic* hit = p.HitAt({x, y});
+            bool caught = false;
+            for (const engine::SceneObject* front : fronts) caught = caught || (hit && Within(&hit->GetObject(), *front));
+            if (caught) continue;
+            if (missed++ == 0)
+                first = "(" + std::to_string(int(x)) + ", " + std::to_string(int(y)) + ") hits " +
+                        (hit ? hit->GetObject().GetName() : "nothing");
+        }
+    EXPECT_EQ(missed, 0) << row.name << ": first miss at " << first;
+}
+
+TEST(ScreenStates, EveryButtonAndSlotInFrontTakesATapAtItsCentre) {
+    for (const Row& row : screen_states::Rows()) {
+        SCOPED_TRACE(row.name);
+        Played p(row);
+        row.enter(p.stage);
+        for (const char* withQuest : {"farm with a quest taken", "shop, buying", "shop, selling", "bag", "current quest card"})
+            if (row.name == withQuest) {
+                EXPECT_NE(p.stage.Find("QuestWindow"), nullptr) << "no quest window under it";
+            }
+        const int checked = ExpectEveryButtonTakesItsTap(p, row);
+        if (row.blocksTiles) ExpectTheFrontCatchesEveryTap(p, row);
+        // Only the villager's lines go on by a tap anywhere; every other state has buttons to reach.
+        if (row.name != "quest dialogue") {
+            EXPECT_GT(checked, 0);
+        }
+        EXPECT_TRUE(p.h.log.Problems().empty()) << ::testing::PrintToString(p.h.log.Problems());
+    }
+}
+
+// The hand is switched off by the screens' shown-tests every frame; any other tool by the tap checker, which an
+// open screen covers. Both ways are tried in every blocking state, and once on the open farm, where they must act.
+TEST(ScreenStates, UnderAnOpenPanelOrABlockingPopUpATapOnTheFarmChangesNoTile) {
+    for (const Row& row : screen_states::Rows()) {
+        const bool control = row.name == "farm";
+        if (!row.blocksTiles && !control) continue;
+        for (const char* tool : {"Hand", "Hoe"}) {
+            SCOPED_TRACE(row.name + " with the " + tool);
+            Played p(row);
+            if (std::string(tool) != "Hand") p.Pick(tool);
+            row.enter(p.stage);
+            game::TilesController* tile = p.OpenTile();
+            ASSERT_NE(tile, nullptr);
+            const int energy = p.stage.Level().intEnergy;
+            // The hand's answer is the tile's info pop-up, shown while the press lasts.
+            p.h.Press(p.ScreenOf(*tile));
+            p.h.Step(2);
+            const bool told = tile->isPopShowing;
+            p.h.Release();
+            p.h.Step(5);
+            const bool acted = told || tile->state() != STATE::GRASS || p.stage.Level().intEnergy != energy;
+            EXPECT_EQ(acted, control);
+        }
+    }
+}
+
+}  // namespace
