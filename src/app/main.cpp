@@ -1,15 +1,19 @@
-// The composition root: reads the options, installs the stored settings, services and widgets, registers the
-// game's scenes and hands the engine to the desktop loop.
+// The composition root: reads the options, loads and checks the authored data, installs the stored settings,
+// services and widgets, registers the game's scenes and hands the engine to the desktop loop.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "backends/sdl/desktop.h"
+#include "backends/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
 #include "engine/services/desktop_overlay.h"
 #include "engine/services/services.h"
 #include "engine/settings/data_folder.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/ui/ui_system.h"
+#include "game/content/game_content.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/menu/share_ui_controller.h"
 #include "kaddo_ui/kaddo_sample_scene.h"
@@ -26,6 +30,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::sdl::ApplyEarlyOptions(*parsed.options);
+    // Bad authored data ends the program here, before the player's folder is touched or a window opens.
+    // The plain check first: a file cut short is refused without the decoder's own complaint on stderr.
+    const std::string contentError = game::StartGameContent([](const std::filesystem::path& picture) {
+        return game::IsWellFormedPng(picture) && !engine::sdl::LoadPicture(picture.string()).Empty();
+    });
+    if (!contentError.empty()) {
+        std::fprintf(stderr, "farm: %s\n", contentError.c_str());
+        return 1;
+    }
     const auto folder = engine::DataFolder();
     (void)engine::StoredSettings::SetCurrent(std::make_unique<engine::FileSettings>(folder));
 

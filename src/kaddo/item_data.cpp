@@ -6,7 +6,10 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
+
+#include "engine/assets/assets.h"
 
 namespace Torvane::Kaddo {
 
@@ -94,7 +97,11 @@ float ItemEntryReader::Float(std::string_view field, float fallback) {
     const Json* v = Find(field);
     if (!v) return fallback;
     if (!v->is_number()) Fail(field, "expected a number");
-    return v->get<float>();
+    const double d = v->get<double>();
+    // Beyond the float range a number has no float value (a cast would be undefined).
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        Fail(field, "the number does not fit in a float");
+    return static_cast<float>(d);
 }
 
 bool ItemEntryReader::Bool(std::string_view field, bool fallback) {
@@ -145,11 +152,11 @@ void RegisterItemKind(std::string kind, ItemKind factory) { Kinds()[std::move(ki
 /// Runs the three passes over one folder; the only code that completes a definition after construction.
 class ItemFolderLoader {
 public:
-    static LoadedItems Load(const std::filesystem::path& folder) {
+    static LoadedItems Load(const std::filesystem::path& folder, const ItemCheck& check) {
         ItemFolderLoader loader;
         loader.Parse(folder);
         loader.Resolve();
-        loader.Validate();
+        loader.Validate(check);
         LoadedItems out;
         for (auto& e : loader.entries_) {
             out.items_.push_back(e.item.get());
@@ -182,12 +189,10 @@ private:
         if (!in) throw ItemDataError(file, -1, "", "", "the file cannot be read");
         std::stringstream text;
         text << in.rdbuf();
-        Json doc;
-        try {
-            doc = Json::parse(text.str());
-        } catch (const Json::parse_error& e) {
-            throw ItemDataError(file, -1, "", "", std::string("not valid JSON: ") + e.what());
-        }
+        // Every failure of the parser is the file's, a number too large for a double as much as a syntax error.
+        auto parsed = engine::ParseJson(text.str());
+        if (!parsed) throw ItemDataError(file, -1, "", "", "not valid JSON: " + parsed.Error().message);
+        Json doc = std::move(parsed).Value();
         if (!doc.is_array()) throw ItemDataError(file, -1, "", "", "expected a list of item entries");
         for (std::size_t i = 0; i < doc.size(); ++i) {
             Entry e;
@@ -283,7 +288,7 @@ private:
         }
     }
 
-    void Validate() const {
+    void Validate(const ItemCheck& check) const {
         for (auto& e : entries_) {
             const InventoryItem& item = *e.item;
             ItemEntryReader& r = *e.reader;
@@ -296,17 +301,20 @@ private:
             for (auto& flag : item.Flags())
                 if (flag.empty()) r.Fail("m_flags", "a flag word is empty");
             if (e.kind->validate) e.kind->validate(item, r);
+            if (check) check(item, r);
         }
     }
 
     std::vector<Entry> entries_;
 };
 
-LoadedItems LoadItemFolder(const std::filesystem::path& folder) { return ItemFolderLoader::Load(folder); }
+LoadedItems LoadItemFolder(const std::filesystem::path& folder, const ItemCheck& check) {
+    return ItemFolderLoader::Load(folder, check);
+}
 
 namespace {
 struct ResourceCache {
-    std::filesystem::path root = std::filesystem::path(FARM_SOURCE_DIR) / "data";
+    std::optional<std::filesystem::path> root;  ///< unset: the asset root, so pictures and items come from one place
     std::map<std::string, LoadedItems, std::less<>> loaded;
 };
 ResourceCache& Cache() {
@@ -315,12 +323,14 @@ ResourceCache& Cache() {
 }
 }  // namespace
 
-std::vector<InventoryItem*> LoadItemResources(const std::string& resourcePath) {
+std::vector<InventoryItem*> LoadItemResources(const std::string& resourcePath, const ItemCheck& check) {
     auto& cache = Cache();
-    std::filesystem::path folder = (cache.root / resourcePath).lexically_normal();
+    // One key per folder however it was named, so a relative root and an absolute path share their definitions.
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::absolute(ItemResourceRoot() / resourcePath, ec).lexically_normal();
     std::string key = folder.generic_string();
     if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return it->second.Items();
-    LoadedItems items = LoadItemFolder(folder);
+    LoadedItems items = LoadItemFolder(folder, check);
     std::vector<InventoryItem*> out = items.Items();
     if (!out.empty()) cache.loaded.emplace(std::move(key), std::move(items));
     return out;
@@ -331,6 +341,9 @@ void SetItemResourceRoot(std::filesystem::path root) {
     Cache().root = std::move(root);
 }
 
-const std::filesystem::path& ItemResourceRoot() { return Cache().root; }
+std::filesystem::path ItemResourceRoot() {
+    const auto& root = Cache().root;
+    return root ? *root : engine::AssetDatabase::DefaultRoot();
+}
 
 }  // namespace Torvane::Kaddo

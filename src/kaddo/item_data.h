@@ -95,14 +95,19 @@ private:
     std::vector<InventoryItem*> items_;
 };
 
-/// Loads every *.json file directly under `folder`; a missing folder gives no definitions. Throws ItemDataError.
-[[nodiscard]] LoadedItems LoadItemFolder(const std::filesystem::path& folder);
+/// A rule of the program over one finished definition, run after the kind's own validation; fails through `entry`.
+using ItemCheck = std::function<void(const InventoryItem& item, ItemEntryReader& entry)>;
 
-/// The resource folder `resourcePath` under the data root, loaded once and kept for the whole program, so every
-/// caller gets the same definitions (identity matters). An empty or missing folder is looked at again next time.
-[[nodiscard]] std::vector<InventoryItem*> LoadItemResources(const std::string& resourcePath);
-/// The folder resource paths are read from; the source tree's data/ unless set.
+/// Loads every *.json file directly under `folder`; a missing folder gives no definitions. Throws ItemDataError.
+[[nodiscard]] LoadedItems LoadItemFolder(const std::filesystem::path& folder, const ItemCheck& check = {});
+
+/// The resource folder `resourcePath` under the data root (or an absolute folder), loaded once and kept for the
+/// whole program, so every caller gets the same definitions (identity matters). `check` runs on the first load
+/// only. An empty or missing folder is looked at again next time.
+[[nodiscard]] std::vector<InventoryItem*> LoadItemResources(const std::string& resourcePath,
+                                                            const ItemCheck& check = {});
+/// The folder resource paths are read from; the asset root (engine::AssetDatabase::DefaultRoot()) unless set.
 void SetItemResourceRoot(std::filesystem::path root);
-[[nodiscard]] const std::filesystem::path& ItemResourceRoot();
+[[nodiscard]] std::filesystem::path ItemResourceRoot();
 
 }  // namespace Torvane::Kaddo

@@ -24,11 +24,17 @@ bool KaddoExampleWorldController::HasReferences() const {
 }
 
 void KaddoExampleWorldController::Start() {
+    // Deactivating a screen ends its delayed hiding of the details, so the card is put away here; otherwise the
+    // next opening would show the last item's details with nothing selected.
     if (StorageUI) StorageUI->OnHideEvent.AddListener(this, [this] {
-        if (StorageUI) StorageUI->GetObject().SetActive(false);
+        if (!StorageUI) return;
+        if (DetailedItemElement* details = StorageUI->ItemDetails.Get()) details->HideDetails();
+        StorageUI->GetObject().SetActive(false);
     });
     if (BuilderUI) BuilderUI->OnHideEvent.AddListener(this, [this] {
-        if (BuilderUI) BuilderUI->GetObject().SetActive(false);
+        if (!BuilderUI) return;
+        if (DetailedItemElement* details = BuilderUI->ItemDetails.Get()) details->HideDetails();
+        BuilderUI->GetObject().SetActive(false);
     });
 }
 
@@ -77,22 +83,30 @@ using widgets::MakeButton;
 using widgets::MakeFill;
 using widgets::MakeRect;
 
-constexpr engine::Color PanelColor{0.28f, 0.22f, 0.16f, 0.94f};
+constexpr engine::Color PanelColor{0.28f, 0.22f, 0.16f, 1};  // opaque: the world boxes must not show through
 constexpr engine::Color ColumnColor{0.4f, 0.33f, 0.25f, 1};
+constexpr engine::Color HintColor{0.92f, 0.88f, 0.8f, 1};
+// The storage and builder screens take the left of the screen and the inventory panel its right edge, so the
+// panel never covers a screen's close button or its details.
+constexpr Vec2 ScreenMin{0.01f, 0.08f};
+constexpr Vec2 ScreenMax{0.735f, 0.88f};
 
 /// The sample's own definitions; they live for the whole program, as authored definitions do.
 const std::vector<TestItem*>& TestItems() {
     static std::vector<std::unique_ptr<TestItem>> owned;
     static std::vector<TestItem*> items;
     if (owned.empty()) {
-        auto make = [](std::string name, std::string asset, std::string description) {
-            auto item = std::make_unique<TestItem>(InventoryItemSettings{
-                .ItemName = std::move(name), .Description = std::move(description), .MaxAmount = 10, .AssetName = std::move(asset)});
+        auto make = [](std::string name, std::string asset, std::string icon, std::string description) {
+            auto item = std::make_unique<TestItem>(InventoryItemSettings{.ItemName = std::move(name),
+                                                                         .Description = std::move(description),
+                                                                         .Icon = std::move(icon),
+                                                                         .MaxAmount = 10,
+                                                                         .AssetName = std::move(asset)});
             item->TestItemProperty = "sample";
             return item;
         };
-        owned.push_back(make("Test Gem", "TestGem", "A shiny stone that only exists in the sample."));
-        owned.push_back(make("Test Relic", "TestRelic", "An old trinket for trying out the storage."));
+        owned.push_back(make("Test Gem", "TestGem", "sample_gem", "A shiny stone that only exists in the sample."));
+        owned.push_back(make("Test Relic", "TestRelic", "sample_relic", "An old trinket for trying out the storage."));
         for (auto& o : owned) items.push_back(o.get());
     }
     return items;
@@ -103,7 +117,8 @@ engine::SceneObject* Column(engine::SceneObject* parent, std::string name, Vec2 
     AddImage(column, ColumnColor);
     auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 6;
-    layout->padding = {6, 6, 6, 6};
+    // Rows take the column's whole width, so side padding would push them over its right edge.
+    layout->padding = {0, 0, 6, 6};
     return column;
 }
 
@@ -125,7 +140,7 @@ DetailedItemElement* DetailsCard(engine::SceneObject* parent, Vec2 anchorMin, Ve
 }
 
 StorageHUD* BuildStorageScreen(engine::SceneObject* canvas) {
-    engine::SceneObject* screen = MakeRect(canvas, "StorageHUD", {0.05f, 0.08f}, {0.95f, 0.88f}, {0, 0}, {0, 0});
+    engine::SceneObject* screen = MakeRect(canvas, "StorageHUD", ScreenMin, ScreenMax, {0, 0}, {0, 0});
     AddImage(screen, PanelColor, true);
     auto* hud = screen->AddComponent<StorageHUD>();
     AddText(MakeRect(screen, "Title", {0, 1}, {1, 1}, {0, -25}, {0, 40}), "Storage", 30, engine::HAlign::Center);
@@ -155,7 +170,7 @@ StorageHUD* BuildStorageScreen(engine::SceneObject* canvas) {
 }
 
 BuilderHUD* BuildBuilderScreen(engine::SceneObject* canvas) {
-    engine::SceneObject* screen = MakeRect(canvas, "BuilderHUD", {0.05f, 0.08f}, {0.95f, 0.88f}, {0, 0}, {0, 0});
+    engine::SceneObject* screen = MakeRect(canvas, "BuilderHUD", ScreenMin, ScreenMax, {0, 0}, {0, 0});
     AddImage(screen, PanelColor, true);
     auto* hud = screen->AddComponent<BuilderHUD>();
     auto* overlay = screen->AddComponent<BuilderOverlay>();
@@ -264,7 +279,7 @@ void BuildSampleScene(engine::Engine& e) {
         });
     // The hint in the corner keeps its anchors pinned to the lower left, whatever the bar's layout does.
     engine::SceneObject* hint = MakeRect(canvas, "Hint", {0, 0}, {0, 0}, {330, 30}, {640, 40});
-    AddText(hint, "Hold on the box or the builder to open their screens.", 20);
+    AddText(hint, "Hold on the box or the builder to open their screens.", 20)->color = HintColor;
     auto* pin = hint->AddComponent<Quellin::UI::ResetOffsets>();
     pin->ApplyMin = true;
     pin->ApplyMax = true;

@@ -113,8 +113,20 @@ void StorageHUD::MoveSelected(bool fromInventory, Move move) {
     if (!HasTargets()) return;
     InventoryItem* item = nullptr;
     if (!GetSelectedItem(item)) return;
-    if (!move(item)) RemoveItemElement(fromInventory, item);
+    if (!move(item)) {
+        // The selected row's whole stack went to the other side: nothing is selected any more, so its details and
+        // its side's buttons (which could move nothing) go with it.
+        const bool selectedGoes = m_InventoryMode == fromInventory;
+        RemoveItemElement(fromInventory, item);
+        if (selectedGoes) ClearSelection();
+    }
     UpdateAmounts(item);
+}
+
+void StorageHUD::ClearSelection() {
+    m_currentElement = {};
+    m_buttonsVisible = false;
+    if (DetailedItemElement* details = ItemDetails.Get()) details->HideDetails();
 }
 
 void StorageHUD::MoveInventoryItem(int amount) {

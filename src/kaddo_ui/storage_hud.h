@@ -70,6 +70,8 @@ private:
     /// Runs a move of the selected item, then drops the origin's row when it no longer holds the item.
     template <class Move>
     void MoveSelected(bool fromInventory, Move move);
+    /// No row selected: the details hidden and both button groups with them.
+    void ClearSelection();
     engine::Routine DelayedHide();
 
     engine::Handle<ItemElement> m_currentElement;

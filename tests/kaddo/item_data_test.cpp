@@ -101,6 +101,7 @@ TEST_F(ItemFolderTest, ErrorsNameTheFileTheEntryAndTheField) {
         const char* field;
     } cases[] = {
         {R"([ { "m_ItemName": "A" }, )", -1, ""},
+        {R"([ { "m_ItemName": "A", "m_BuildTime": 1e383 } ])", -1, ""},  // past any double: still the file's
         {R"({ "m_ItemName": "A" })", -1, ""},
         {R"([ { "m_ItemName": "A" }, 5 ])", 1, ""},
         {R"([ { "m_ItemName": "A", "m_MaxAmount": 0 } ])", 0, "m_MaxAmount"},
@@ -120,6 +121,7 @@ TEST_F(ItemFolderTest, ErrorsNameTheFileTheEntryAndTheField) {
         {R"([ { "m_ItemName": "A", "m_ItemDropChance": 120 } ])", 0, "m_ItemDropChance"},
         {R"([ { "m_ItemName": "A", "m_ItemDropMaxAmount": -1 } ])", 0, "m_ItemDropMaxAmount"},
         {R"([ { "m_ItemName": "A", "m_BuildTime": -1 } ])", 0, "m_BuildTime"},
+        {R"([ { "m_ItemName": "A", "m_BuildTime": 1e300 } ])", 0, "m_BuildTime"},
         {R"([ { "m_ItemName": "A", "m_ItemRarity": "Shiny" } ])", 0, "m_ItemRarity"},
         {R"([ { "m_ItemName": "A", "m_flags": ["Seed", 3] } ])", 0, "m_flags"},
         {R"([ { "m_ItemName": "A", "m_flags": [""] } ])", 0, "m_flags"},

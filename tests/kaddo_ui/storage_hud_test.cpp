@@ -142,6 +142,35 @@ TEST_F(StorageHudTest, StorageMovesComeBackAtTheEndOfTheInventoryColumn) {
     EXPECT_EQ(bag->GetItemAmount(&wood), 4);
 }
 
+TEST_F(StorageHudTest, MovingTheSelectedStackAwayTakesItsDetailsAndButtonsWithIt) {
+    struct Case {
+        const char* name;
+        int move;         ///< an amount; 1000 moves all
+        bool selectionStays;
+    };
+    for (const Case c : {Case{"all of it", 1000, false}, Case{"more than is held", 9, false}, Case{"part of it", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        bag->Items().clear();
+        boxInventory->Items().clear();
+        bag->AddItem(&wood, 3);
+        hud->IsVisible = false;
+        hud->Show(storage, bag);
+        hud->ChangeInventoryElement(Row(hud->InventoryElements(), &wood));
+        h.Step();
+        if (c.move == 1000)
+            hud->MoveAllInventoryItems();
+        else
+            hud->MoveInventoryItem(c.move);
+        h.Step();
+        // A details card for a stack no longer on the selected side, and buttons that move nothing, would lie.
+        EXPECT_EQ(hud->ItemDetails->AssignedGroup()->alpha, c.selectionStays ? 1 : 0);
+        EXPECT_EQ(hud->InventoryButtonGroup->alpha, c.selectionStays ? 1 : 0);
+        EXPECT_EQ(hud->StorageButtonGroup->alpha, 0);
+        InventoryItem* selected = nullptr;
+        EXPECT_EQ(hud->GetSelectedItem(selected), c.selectionStays);
+    }
+}
+
 TEST_F(StorageHudTest, SelectionShowsThatSidesButtonsOnly) {
     bag->AddItem(&wood, 3);
     boxInventory->AddItem(&stone, 2);

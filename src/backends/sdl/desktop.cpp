@@ -28,6 +28,11 @@ ParsedArgs ParseDesktopArgs(int argc, const char* const* argv) {
                 return false;
             }
             into = argv[++i];
+            // An empty folder, scene or file name would silently fall back to the default one.
+            if (into.empty()) {
+                out.error = std::string(arg) + " needs a value that is not empty";
+                return false;
+            }
             return true;
         };
         if (arg == "--headless") {

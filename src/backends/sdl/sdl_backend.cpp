@@ -15,14 +15,15 @@
 #include "backends/sdl/presenter.h"
 #include "backends/sdl/sdl_library.h"
 #include "backends/sdl/sdl_texts.h"
+#include "engine/assets/assets.h"
 #include "engine/log.h"
 
 namespace engine::sdl {
 
 std::string DefaultDataDir() {
-    // The authored pictures and sounds, not the player's data folder (that one holds settings and logs).
-    if (const char* dir = std::getenv("FARM_ASSET_DIR"); dir && *dir) return dir;
-    return std::string(FARM_SOURCE_DIR) + "/data";
+    // The authored pictures and sounds, not the player's data folder (that one holds settings and logs); one root
+    // with the JSON definitions and the item folder, so the two can never be mixed.
+    return AssetDatabase::DefaultRoot().string();
 }
 
 Image LoadPicture(const std::string& path) {

@@ -1,6 +1,7 @@
 // JSON parsing that reports instead of throwing, and the typed field readers.
 #include "engine/json/json.h"
 
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -89,7 +90,11 @@ namespace {
 template <class T>
 JsonResult<T> ToNumber(const Json& v, std::string_view f) {
     if (!v.is_number()) return Expected("number", f);
-    return static_cast<T>(v.get<double>());
+    const double d = v.get<double>();
+    // A double beyond the float range has no float value at all (a cast would be undefined).
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+        return JsonError{json_texts::OutOfRange("number", f), std::string(f)};
+    return static_cast<T>(d);
 }
 JsonResult<bool> ToBool(const Json& v, std::string_view f) {
     if (!v.is_boolean()) return Expected("bool", f);

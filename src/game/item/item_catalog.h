@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/farming/forage_controller.h"
@@ -30,9 +31,15 @@ public:
     /// The forage file, beside the item folder.
     static constexpr std::string_view ForageFile = "Forage.json";
 
+    ItemCatalog() = default;
+    /// A catalog over definitions the item framework loaded (and owns).
+    explicit ItemCatalog(std::vector<Torvane::Kaddo::InventoryItem*> items) : items_(std::move(items)) {}
+
     /// Reads {"forage": [ {"name": ..., "toolToHarvest": ..., ...}, ... ]}; items resolve by name among the loaded
-    /// definitions. Returns false with the reason in `error` and changes nothing when the text cannot be used.
-    bool LoadForage(const std::string& jsonText, std::string& error);
+    /// definitions. Throws an engine::AssetError naming ForageFile, the entry and the field, and changes nothing,
+    /// when the text cannot be used: a wrong type, an unknown item or tool, a kind outside the forage types, a
+    /// negative yield, a minimum yield above the maximum, a health below 1 or an empty picture name.
+    void LoadForage(std::string_view jsonText);
 
     [[nodiscard]] Torvane::Kaddo::InventoryItem* Find(std::string_view name) const;
     template <class T>
@@ -42,7 +49,8 @@ public:
     [[nodiscard]] const std::vector<Torvane::Kaddo::InventoryItem*>& All() const { return items_; }
     [[nodiscard]] const std::vector<ForageTemplate>& Forage() const { return forage_; }
 
-    /// The program's catalog: the game's kinds registered, the item folder loaded, the forage read; on first use.
+    /// The program's catalog: the one of the authored content the program loaded (see game/content), read on first
+    /// use when the program did not load it first.
     [[nodiscard]] static const ItemCatalog& Game();
 
 private:

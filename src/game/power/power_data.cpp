@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/log.h"
+#include "game/item/item_catalog.h"
 #include "game/run/level_manager.h"
 #include "game/power/definition_reference.h"
 #include "game/power/effect_operations.h"
@@ -217,7 +218,9 @@ std::unique_ptr<VillagerDefinition> ParseVillager(const EntryReader& entry) {
             EntryReader request(requests[r], entry.Origin());
             try {
                 pending.itemNames.push_back(request.RequireString("Item"));
-                quest->arrItemRequest.push_back({nullptr, request.RequireInt("Amount")});
+                const int amount = request.RequireInt("Amount");
+                if (amount < 1) request.Fail("Amount", power_data_texts::kRequestBelowOne);
+                quest->arrItemRequest.push_back({nullptr, amount});
             } catch (const engine::AssetError& e) {
                 entry.Fail(rf + "." + e.Field(), e.Detail());
             }
@@ -314,14 +317,27 @@ void AddPowerLoaders(engine::AssetDatabase& database, ItemLookup items, const en
         {.order = 2});
 }
 
-ItemLookup AuthoredItemLookup() {
-    return [](std::string_view name) -> Torvane::Kaddo::InventoryItem* {
-        for (Torvane::Kaddo::InventoryItem* item : Torvane::Kaddo::LoadItemResources("Items"))
+ItemLookup CatalogItemLookup(const ItemCatalog& catalog) {
+    return [&catalog](std::string_view name) -> Torvane::Kaddo::InventoryItem* {
+        for (Torvane::Kaddo::InventoryItem* item : catalog.All())
             if (item && (engine::text::EqualsIgnoreCase(item->ItemName(), name) ||
                          engine::text::EqualsIgnoreCase(item->AssetName(), name)))
                 return item;
         return nullptr;
     };
+}
+
+ItemLookup AuthoredItemLookup() {
+    return [](std::string_view name) { return CatalogItemLookup(ItemCatalog::Game())(name); };
+}
+
+void RequireSchedule(const engine::AssetDatabase& database, std::string_view name) {
+    const auto* schedules = database.Definitions<EventScheduleDefinition>(kEventsPath);
+    if (schedules && schedules->Find(name)) return;
+    const auto files = database.FilesOf(kEventsPath);
+    const std::string file = files.empty() ? std::string(kEventsPath) + ".json"
+                                           : files.front().lexically_relative(database.Root()).generic_string();
+    throw engine::AssetError(file, -1, {}, {}, power_data_texts::NoSchedule(name));
 }
 
 PowerSet::PowerSet() = default;

@@ -27,6 +27,7 @@
 
 namespace game {
 
+class ItemCatalog;
 class LevelManager;
 class PowerController;
 class PowerManager;
@@ -110,6 +111,8 @@ inline std::string NotDaily(std::string_view name) {
 }
 inline std::string NoRewardPower(std::string_view id) { return "no power has the strID \"" + std::string(id) + "\""; }
 inline constexpr std::string_view kNoQuest = "a villager needs at least one quest";
+inline constexpr std::string_view kRequestBelowOne = "must be at least 1";
+inline std::string NoSchedule(std::string_view name) { return "no schedule named \"" + std::string(name) + "\""; }
 inline constexpr std::string_view kRandomWithoutPowers = "a random schedule entry needs at least one power";
 inline constexpr std::string_view kNoSpeaker = "no villager of that name speaks this line";
 inline std::string DiscountAbove100(std::string_view where, float percent) {
@@ -126,8 +129,13 @@ inline std::string DuplicateRequest(std::string_view quest, std::string_view ite
 void AddPowerLoaders(engine::AssetDatabase& database, ItemLookup items,
                      const engine::BindingRegistry& registry = engine::BindingRegistry::Global());
 
-/// The item lookup over the framework's authored items (data/Items), by item name or asset name.
+/// The item lookup over a catalog's definitions, by item name or asset name; the catalog must outlive it.
+[[nodiscard]] ItemLookup CatalogItemLookup(const ItemCatalog& catalog);
+/// The item lookup over the program's catalog (ItemCatalog::Game()).
 [[nodiscard]] ItemLookup AuthoredItemLookup();
+
+/// Fails with an engine::AssetError naming the schedule file when no schedule has that name.
+void RequireSchedule(const engine::AssetDatabase& database, std::string_view name);
 
 /// The scene objects made for the authored powers, with the item references their calls hold.
 class PowerSet : public engine::Component {

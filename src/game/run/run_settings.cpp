@@ -1,6 +1,7 @@
 // Reading data/Run.json and applying a run's starting values to a level manager.
 #include "game/run/run_settings.h"
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <optional>
@@ -26,20 +27,24 @@ engine::JsonResult<RunSettings> ParseRunSettings(std::string_view text) {
     const engine::Json& j = parsed.Value();
     if (!j.is_object()) return At("", std::string(engine::json_texts::kNotAnObject));
     RunSettings s;
-    auto readInt = [&](std::string_view field, int& out, int minimum) -> std::optional<engine::JsonError> {
+    auto readInt = [&](std::string_view field, int& out, int minimum, int maximum) -> std::optional<engine::JsonError> {
         auto r = engine::ReadInt(j, field, out);
         if (!r) return r.Error();
-        if (r.Value() < minimum) return At(std::string(field), std::string(run_settings_texts::kNotPositive));
+        if (r.Value() < minimum)
+            return At(std::string(field), std::string(minimum == 0 ? run_settings_texts::kNegative
+                                                                   : run_settings_texts::kNotPositive));
+        if (r.Value() > maximum) return At(std::string(field), run_settings_texts::AtMost(maximum));
         out = r.Value();
         return std::nullopt;
     };
-    for (auto [field, out, minimum] : {std::tuple{"intStarterRent", &s.intStarterRent, INT32_MIN},
-                                       std::tuple{"intStarterCurrency", &s.intStarterCurrency, INT32_MIN},
-                                       std::tuple{"intMaxEnergy", &s.intMaxEnergy, 1},
-                                       std::tuple{"intDayInWeek", &s.intDayInWeek, 1},
-                                       std::tuple{"intEventToShow", &s.intEventToShow, 1},
-                                       std::tuple{"intLands", &s.intLands, 1}})
-        if (auto e = readInt(field, *out, minimum)) return *e;
+    for (auto [field, out, minimum, maximum] :
+         {std::tuple{"intStarterRent", &s.intStarterRent, 0, INT32_MAX},
+          std::tuple{"intStarterCurrency", &s.intStarterCurrency, 0, INT32_MAX},
+          std::tuple{"intMaxEnergy", &s.intMaxEnergy, 1, kMaxEnergy},
+          std::tuple{"intDayInWeek", &s.intDayInWeek, 1, kMaxDaysInWeek},
+          std::tuple{"intEventToShow", &s.intEventToShow, 1, kMaxEventsToShow},
+          std::tuple{"intLands", &s.intLands, 1, kMaxLands}})
+        if (auto e = readInt(field, *out, minimum, maximum)) return *e;
     auto chance = engine::ReadFloat(j, "fltForageSpawnChanceBase", s.fltForageSpawnChanceBase);
     if (!chance) return chance.Error();
     s.fltForageSpawnChanceBase = chance.Value();
@@ -66,13 +71,37 @@ engine::JsonResult<RunSettings> ParseRunSettings(std::string_view text) {
     return s;
 }
 
-engine::JsonResult<RunSettings> LoadRunSettings() {
-    const auto path = engine::AssetDatabase::DefaultRoot() / kRunSettingsFile;
+engine::JsonResult<RunSettings> LoadRunSettings(const std::filesystem::path& root) {
+    const auto path = root / kRunSettingsFile;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return At(std::string(kRunSettingsFile), "cannot read " + path.string());
+    if (!in) return At("", run_settings_texts::Unreadable(path.string()));
     std::stringstream text;
     text << in.rdbuf();
     return ParseRunSettings(text.str());
+}
+
+engine::JsonResult<RunSettings> LoadRunSettings() { return LoadRunSettings(engine::AssetDatabase::DefaultRoot()); }
+
+std::optional<engine::JsonError> CheckRunSettings(const RunSettings& settings, const ItemCatalog& catalog) {
+    auto each = [](std::string_view list, const std::vector<std::string>& names, std::string_view what,
+                   auto&& fits) -> std::optional<engine::JsonError> {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (!fits(names[i]))
+                return At(std::string(list) + "[" + std::to_string(i) + "]", run_settings_texts::NotA(names[i], what));
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < settings.bag.size(); ++i)
+        if (!catalog.Find(settings.bag[i].first))
+            return At("bag[" + std::to_string(i) + "].Item", run_settings_texts::NotA(settings.bag[i].first, "an item"));
+    if (auto e = each("listSeedFromBirds", settings.listSeedFromBirds, "a seed",
+                      [&](const std::string& n) { return catalog.As<SeedItemController>(n) != nullptr; }))
+        return e;
+    if (auto e = each("listItemInShop", settings.listItemInShop, "an economic item",
+                      [&](const std::string& n) { return catalog.As<EconomicItemController>(n) != nullptr; }))
+        return e;
+    return each("arrStrStartingForage", settings.arrStrStartingForage, "a forage", [&](const std::string& n) {
+        return std::ranges::any_of(catalog.Forage(), [&](const ForageTemplate& t) { return t.name == n; });
+    });
 }
 
 void ApplyRunSettings(LevelManager& level, const RunSettings& settings) {
@@ -108,9 +137,7 @@ void ApplyRunSettings(LevelManager& level, const RunSettings& settings) {
 void ApplyRunSettings(LevelManager& level) {
     auto settings = LoadRunSettings();
     if (!settings) {
-        engine::Log::Error(std::string(kRunSettingsFile) + ": " + settings.Error().message +
-                               (settings.Error().field.empty() ? "" : " (" + settings.Error().field + ")"),
-                           &level);
+        engine::Log::Error(run_settings_texts::Message(settings.Error()), &level);
         return;
     }
     ApplyRunSettings(level, settings.Value());

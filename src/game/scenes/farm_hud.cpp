@@ -129,7 +129,7 @@ void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUp
     // Bag button, upper right under the bar: the harvest flies to it.
     engine::SceneObject* bagButton = kit::At(canvas, "BagButton", {1, 1}, {-70, -140}, {90, 90});
     kit::AddImage(bagButton, kit::kPanel, kNavUnselected);
-    kit::AddImage(kit::At(bagButton, "Icon", {0.5f, 0.5f}, {0, 8}, {64, 64}), kit::kWhite, "bag", false);
+    kit::AddImage(kit::At(bagButton, "Icon", {0.5f, 0.5f}, {0, 12}, {56, 56}), kit::kWhite, "bag", false);
     InventoryUIController* bagScreen = panels.bag;
     auto* bagToggle = bagButton->AddComponent<engine::Button>();
     engine::Handle<NavUIController> bagNav(AddNavIcon(*bagToggle, ui));

@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/world/world.h"
+#include "game/content/game_content.h"
 #include "game/farming/land_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_catalog.h"
@@ -33,26 +34,9 @@ constexpr float kStartViewMargin = 0.3f;
 
 }  // namespace
 
-const engine::AssetDatabase& Content() {
-    static const std::unique_ptr<engine::AssetDatabase> database = [] {
-        auto db = std::make_unique<engine::AssetDatabase>();
-        AddPowerLoaders(*db, AuthoredItemLookup());
-        db->Load();
-        return db;
-    }();
-    return *database;
-}
+const engine::AssetDatabase& Content() { return CurrentGameContent().Database(); }
 
-const RunSettings& Settings() {
-    static const RunSettings settings = [] {
-        auto loaded = LoadRunSettings();
-        if (loaded) return loaded.Value();
-        engine::Log::Error(std::string(kRunSettingsFile) + ": " + loaded.Error().message +
-                           (loaded.Error().field.empty() ? "" : " (" + loaded.Error().field + ")"));
-        return RunSettings{};
-    }();
-    return settings;
-}
+const RunSettings& Settings() { return CurrentGameContent().Run(); }
 
 void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
     const auto& catalog = ItemCatalog::Game();

@@ -7,6 +7,7 @@
 #include "game/item/item_catalog.h"
 #include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
+#include "game/scenes/farm_lands.h"
 #include "game/scenes/farm_scene_parts.h"
 #include "game/tutorial/tutorial_builder.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -22,6 +23,34 @@ constexpr int kTutorialCropTile = 10;
 constexpr int kTutorialForageTile = 8;
 constexpr const char* kTutorialSeed = "Wheat Seed";  ///< the seed bar's first seed
 constexpr const char* kTutorialCrop = "Turnip Seed";
+
+// Where the step panels stand, anchored to the top centre of a 1280x720 screen: under the top bar, between the
+// quest window and the buttons on the right; lower down when the marked targets are up there (the open shop's tabs
+// and first row of slots), in the shop's gap between its second row and the keeper's box.
+constexpr engine::Vec2 kBannerHigh{92, -96};
+constexpr engine::Vec2 kBannerLow{92, -432};
+// The band of screen the lesson's land is framed in, in pixels from the bottom and from the left: below the high
+// panel (84 high), above the seed bar's hint, and centred under the panel.
+constexpr float kLessonViewBottom = 276;
+constexpr float kLessonViewTop = 720 - 96 - 84 - 4;
+constexpr float kLessonViewCentreX = 640 + 92;
+constexpr float kLessonViewMargin = 0.3f;
+constexpr float kReferenceHeight = 720;
+
+/// The farm frames all its lands under the top bar; the lesson frames the one land it works, in the band the
+/// step panels leave free, so no panel or bar covers a tile the steps ask for.
+void FrameLessonLand(const FarmScene& scene, const LandController& land) {
+    engine::Camera* camera = scene.camera.Get();
+    if (!camera) return;
+    const engine::Vec3 at = land.GetObject().localPosition;
+    const float side = static_cast<float>(kFarmTilesPerSide) + kLessonViewMargin;
+    const float pixelsPerUnit = (kLessonViewTop - kLessonViewBottom) / side;
+    const float bandCentreY = (kLessonViewTop + kLessonViewBottom) / 2 - kReferenceHeight / 2;
+    const float bandCentreX = kLessonViewCentreX - 640;
+    camera->orthographicSize = kReferenceHeight / (2 * pixelsPerUnit);
+    camera->GetObject().localPosition = {at.x - bandCentreX / pixelsPerUnit, at.y - bandCentreY / pixelsPerUnit,
+                                         camera->GetObject().localPosition.z};
+}
 
 }  // namespace
 
@@ -57,6 +86,18 @@ FarmScene BuildTutorialScene(engine::Engine& engine) {
     objects.intCoinsAfterSelling = level->intStarterCurrency + 1;
     objects.forageTile = tile(kTutorialForageTile);
     objects.strSceneAfter = kFarmSceneName;
+    objects.camera = scene.camera.Get();
+    objects.hand = manager;
+    objects.toolBar = ui->toolUI.Get();
+    objects.seedBar = ui->seedUI.Get();
+    objects.hoe = catalog.Find("Hoe");
+    objects.wateringCan = catalog.Find("Watering Can");
+    objects.scythe = catalog.Find("Scythe");
+    objects.shop = ui->shopUI.Get();
+    if (engine::SceneObject* hud = scene.layers.hud.Get()) objects.shopButton = hud->Find("ShopButton");
+    if (objects.shop) objects.sellTab = objects.shop->GetObject().Find("SellTab");
+    objects.bannerPositions = {kBannerHigh, kBannerLow};
+    FrameLessonLand(scene, *land);
     const TutorialControllers tutorial = BuildTutorial(objects);
     // The preset crop ripens as the harvest step shows, so the lesson needs no night in between.
     constexpr std::size_t kHarvestStep = 4;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/world/world.h"
 #include "game/ui/inventory/item_ui_controller.h"
 
 namespace Torvane::Kaddo {
@@ -22,6 +23,10 @@ class InventoryTutorialCheckerController;
 class TutorialLandStateCheckerController;
 class TileTutorialHelperController;
 class UIToolTutorialHelperController;
+class TutorialMarks;
+class InventoryManager;
+class ToolUIController;
+class ShopUIController;
 
 /// The farm scene's objects the tutorial watches and presets; any piece left empty leaves its part out.
 struct TutorialSceneObjects {
@@ -40,16 +45,31 @@ struct TutorialSceneObjects {
     ItemUIController* presetSlot = nullptr;                 ///< shows a fixed stack (the hint of the bag step)
     ItemUIController::Stack presetStack;
     std::string strSceneAfter;                              ///< where finishing goes; empty: scene 0 (the title)
+
+    // What the marks point at; a piece left empty leaves its marks out.
+    engine::Camera* camera = nullptr;                       ///< projects the marked tiles
+    InventoryManager* hand = nullptr;                       ///< knows the tool or seed held
+    ToolUIController* toolBar = nullptr;
+    ToolUIController* seedBar = nullptr;
+    Torvane::Kaddo::InventoryItem* hoe = nullptr;
+    Torvane::Kaddo::InventoryItem* wateringCan = nullptr;
+    Torvane::Kaddo::InventoryItem* scythe = nullptr;
+    ShopUIController* shop = nullptr;
+    engine::SceneObject* shopButton = nullptr;
+    engine::SceneObject* sellTab = nullptr;
+    /// Where a step's panel may stand (anchored to the top centre), by preference: it takes the first that
+    /// covers none of the step's marked targets.
+    std::vector<engine::Vec2> bannerPositions{{0, -110}};
 };
 
 /// Texts of the authored steps, in order.
 namespace tutorial_steps {
 inline constexpr const char* kWelcome = "Welcome to your farm! Let's grow something.";
-inline constexpr const char* kTill = "Pick the hoe and till the marked grass.";
-inline constexpr const char* kPlant = "Choose the seeds and plant them in the tilled ground.";
-inline constexpr const char* kWater = "Water the seeds with the watering can.";
-inline constexpr const char* kHarvest = "That crop is ready: harvest it with the scythe.";
-inline constexpr const char* kSell = "Open the shop and sell your harvest.";
+inline constexpr const char* kTill = "Pick the hoe below, then tap the three marked tiles to till them.";
+inline constexpr const char* kPlant = "Pick the wheat seeds, then tap each marked tile to plant them.";
+inline constexpr const char* kWater = "Pick the watering can, then tap each marked tile to water the seeds.";
+inline constexpr const char* kHarvest = "That crop is ready: pick the scythe, then tap the marked crop.";
+inline constexpr const char* kSell = "Open the shop, tap Sell, then tap your harvest twice to sell it.";
 inline constexpr const char* kDone = "Well done! The rent is due every week. Good luck!";
 inline constexpr const char* kNext = "Next";
 inline constexpr const char* kFinish = "Start farming";
@@ -64,11 +84,14 @@ struct TutorialControllers {
     TileTutorialHelperController* cropPreset = nullptr;
     TileTutorialHelperController* foragePreset = nullptr;
     UIToolTutorialHelperController* slotPreset = nullptr;
+    std::vector<TutorialMarks*> marks;                                    ///< one per step, in order
 };
 
 /// Welcome (button), till (tiles GROUND), plant (seeds down to the amount), water (tiles WATERED), harvest (the
 /// crop's yield held), sell (the coins reached), done (button: stores the finished mark and leaves the scene).
 /// Step 0 starts shown and the others hidden; each checker sits on its step, so it watches only while shown.
+/// Every step marks what it waits for: its button, the tool or seed to pick, then the tiles still to work, or the
+/// shop's button, its sell tab and the harvest's slot.
 TutorialControllers BuildTutorial(const TutorialSceneObjects& objects);
 
 }  // namespace game

@@ -42,6 +42,9 @@ TEST(DesktopArgs, RefusesWhatItCannotRead) {
         {{"--frames", "3x"}, "--frames needs a positive whole number, not '3x'"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--headless", "--scene"}, "--scene needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a value that is not empty"},
+        {{"--scene", ""}, "--scene needs a value that is not empty"},
+        {{"--screenshot", ""}, "--screenshot needs a value that is not empty"},
         {{"--fullscreen"}, "unknown argument '--fullscreen'"},
     };
     for (const auto& c : cases) {

@@ -31,7 +31,7 @@ TEST(Json, FieldReadersGiveValuesDefaultsAndNamedErrors) {
     const Json o = ParseJson(R"({
         "count": 5, "big": 3000000000, "neg": -7, "ratio": 1.5, "whole": 2.0, "on": true,
         "name": "Hoe", "tags": ["Tool", "Finger"], "mixed": ["a", 1], "nums": [1, 2], "none": null,
-        "nested": {"x": 1}
+        "nested": {"x": 1}, "huge": 1e300
     })").Value();
 
     EXPECT_EQ(ReadInt(o, "count").Value(), 5);
@@ -64,6 +64,7 @@ TEST(Json, FieldReadersGiveValuesDefaultsAndNamedErrors) {
         {ReadInt(o, "absent").Error(), "missing field absent"},
         {ReadInt(o, "none").Error(), "expected int for field none"},
         {ReadFloat(o, "name").Error(), "expected number for field name"},
+        {ReadFloat(o, "huge").Error(), "value out of number range for field huge"},  // no float holds it
         {ReadBool(o, "count", false).Error(), "expected bool for field count"},
         {ReadString(o, "count", "").Error(), "expected string for field count"},
         {ReadStringList(o, "mixed").Error(), "expected list of strings for field mixed"},

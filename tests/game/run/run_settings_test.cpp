@@ -123,6 +123,11 @@ TEST(RunSettingsText, ABrokenTextIsRefusedNamingTheField) {
         {R"({"intMaxEnergy": "lots"})", "intMaxEnergy"},
         {R"({"intDayInWeek": 0})", "intDayInWeek"},
         {R"({"intLands": -1})", "intLands"},
+        {R"({"intLands": 65})", "intLands"},
+        {R"({"intEventToShow": 100000})", "intEventToShow"},
+        {R"({"intStarterRent": -1})", "intStarterRent"},
+        {R"({"intStarterCurrency": -1})", "intStarterCurrency"},
+        {R"({"fltForageSpawnChanceBase": 1e300})", "fltForageSpawnChanceBase"},
         {R"({"listItemInShop": "Wheat"})", "listItemInShop"},
         {R"({"bag": [{"Item": "Hoe", "Amount": 0}]})", "bag[0].Amount"},
         {R"({"bag": [{"Amount": 2}]})", "bag[0].Item"},
@@ -138,6 +143,37 @@ TEST(RunSettingsText, ABrokenTextIsRefusedNamingTheField) {
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults.Value().intStarterRent, 50);
     EXPECT_EQ(defaults.Value().intLands, 1);
+}
+
+TEST(RunSettingsText, TheContentCheckNamesTheFirstNameOfTheWrongKind) {
+    const ItemCatalog& catalog = ItemCatalog::Game();
+    struct Case {
+        const char* what;
+        void (*spoil)(game::RunSettings&);
+        const char* field;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"bag", [](game::RunSettings& s) { s.bag.emplace_back("Golden Hoe", 1); }, "bag[1].Item",
+         game::run_settings_texts::NotA("Golden Hoe", "an item")},
+        {"birds", [](game::RunSettings& s) { s.listSeedFromBirds = {"Wheat Seed", "Wheat"}; }, "listSeedFromBirds[1]",
+         game::run_settings_texts::NotA("Wheat", "a seed")},
+        {"shop", [](game::RunSettings& s) { s.listItemInShop = {"Hoe"}; }, "listItemInShop[0]",
+         game::run_settings_texts::NotA("Hoe", "an economic item")},
+        {"forage", [](game::RunSettings& s) { s.arrStrStartingForage = {"Tree", "Oak"}; }, "arrStrStartingForage[1]",
+         game::run_settings_texts::NotA("Oak", "a forage")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::RunSettings s;
+        s.bag = {{"Hoe", 1}};
+        c.spoil(s);
+        const auto error = game::CheckRunSettings(s, catalog);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->field, c.field);
+        EXPECT_EQ(error->message, c.message);
+    }
+    EXPECT_FALSE(game::CheckRunSettings(game::LoadRunSettings().Value(), catalog));
 }
 
 TEST(RunSettingsText, NamesOfTheWrongKindAreSkippedWithAWarning) {
