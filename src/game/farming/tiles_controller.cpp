@@ -150,8 +150,10 @@ void TilesController::SpawnForage() {
         intGrowDays_ = 0;
         return;
     }
-    if (engine::Random::Percent() < level->fltForageSpawnChance && !possible.empty()) {
-        ShowForage(possible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(possible.size())))]);
+    if (engine::Random::Percent() < level->fltForageSpawnChance) {
+        // With no forage allowed there is nothing to draw, but the day count restarts all the same.
+        if (!possible.empty())
+            ShowForage(possible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(possible.size())))]);
         intGrowDays_ = 0;
     }
 }

@@ -188,18 +188,38 @@ TEST(SpawnForage, NameWithoutMatchClearsToGrass) {
     EXPECT_EQ(t.intGrowDays(), 0);
 }
 
-TEST(SpawnForage, MushroomDrawWithoutAllowedMushroomShowsNothingAndDrawsOnce) {
-    game::FarmTestScene::Options o = Farm::Quiet();
-    o.forage = {"Tree"};
-    Farm f(o);
-    f.Level().fltMushroomChance = 50;
-    auto& t = f.Tile(0);
-    t.SetGrowDays(5);
-    Random::ScriptFloats({kHit, kHit});
-    t.SpawnForage();
-    EXPECT_EQ(t.forage(), nullptr);
-    EXPECT_EQ(t.intGrowDays(), 0);
-    EXPECT_EQ(Random::ScriptedLeft(), 1u);
+// A grass draw that wins but has nothing allowed to show still restarts the day count, as a shown forage would;
+// a lost draw leaves it be.
+TEST(SpawnForage, AWinningGrassDrawWithNothingToShowStillRestartsTheDayCount) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> allowed;
+        std::vector<float> draws;  ///< mushroom draw, then the forage draw when the first one missed
+        int days;
+        std::size_t left;  ///< scripted floats not drawn
+    };
+    const Case cases[] = {
+        {"mushroom drawn, none allowed", {"Tree"}, {kHit, kHit}, 0, 1},
+        {"forage drawn, none allowed", {}, {kMiss, kHit}, 0, 0},
+        {"forage missed, none allowed", {}, {kMiss, kMiss}, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::FarmTestScene::Options o = Farm::Quiet();
+        o.forage = c.allowed;
+        Farm f(o);
+        f.Level().fltMushroomChance = 50;
+        f.Level().fltForageSpawnChance = 50;
+        auto& t = f.Tile(0);
+        t.SetGrowDays(5);
+        Random::ScriptFloats(c.draws);
+        Random::ScriptInts({0});
+        t.SpawnForage();
+        EXPECT_EQ(t.forage(), nullptr);
+        EXPECT_EQ(t.intGrowDays(), c.days);
+        EXPECT_EQ(Random::ScriptedLeft(), c.left + 1);  // no forage index is drawn from an empty choice
+        Random::ClearScript();
+    }
 }
 
 TEST(CropStage, RoundsHalfToEvenInSinglePrecision) {
