@@ -91,7 +91,8 @@ void TilesController::NextDay() {
 
     if (engine::Random::Chance(level->fltLandSlideChance)) StartRoutine(IELandSlide());
 
-    if (auto* f = forage_.Get(); f && Contains(f->GetObject().GetName(), farming_texts::Tree))
+    // The kind was read from the name when the forage was shown; the handle still has to say it is alive.
+    if (forageIsTree_ && forage_)
         if (engine::Random::Chance(level->fltThunderStrikeChance)) StartRoutine(IEThunderstrike());
 
     if (state_ != STATE::GRASS && !seed_ && !forage_) {
@@ -121,19 +122,22 @@ std::vector<ForageController*> TilesController::GetPossibleForage() const {
 
 void TilesController::ShowForage(ForageController* f) {
     forage_ = f;
+    forageIsTree_ = f && Contains(f->GetObject().GetName(), farming_texts::Tree);
     if (f) f->Initialize();
 }
 
 void TilesController::HideForage() {
     if (auto* f = forage_.Get()) f->Destroyed();
     forage_.Reset();
+    forageIsTree_ = false;
 }
 
 void TilesController::SpawnForage() {
     if (forage_ || seed_) return;
     auto* level = LevelManager::instance.Get();
     if (!level) return;
-    auto possible = GetPossibleForage();
+    // The allowed forage is a search of names, so it is only taken when a draw means to show one; taking it
+    // draws nothing, so the draws stay the same.
     float draw = engine::Random::Percent();
     if (state_ != STATE::GRASS) {
         if (draw < level->fltForageSpawnChance) {
@@ -143,6 +147,7 @@ void TilesController::SpawnForage() {
         return;
     }
     if (draw < level->fltMushroomChance) {
+        auto possible = GetPossibleForage();
         auto it = std::find_if(possible.begin(), possible.end(), [](ForageController* f) {
             return Contains(f->GetObject().GetName(), farming_texts::Mushroom);
         });
@@ -150,7 +155,9 @@ void TilesController::SpawnForage() {
         intGrowDays_ = 0;
         return;
     }
-    if (engine::Random::Percent() < level->fltForageSpawnChance && !possible.empty()) {
+    if (engine::Random::Percent() < level->fltForageSpawnChance) {
+        auto possible = GetPossibleForage();
+        if (possible.empty()) return;
         ShowForage(possible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(possible.size())))]);
         intGrowDays_ = 0;
     }

@@ -63,6 +63,8 @@ public:
     // ---- run-time state ----
     [[nodiscard]] SeedItemController* seed() const { return seed_; }
     [[nodiscard]] ForageController* forage() const { return forage_.Get(); }
+    /// Whether the shown forage is a tree (its name says so), read once when it was shown: thunder strikes those.
+    [[nodiscard]] bool forageIsTree() const { return forageIsTree_ && forage_; }
     [[nodiscard]] int intGrowDays() const { return intGrowDays_; }
     [[nodiscard]] int intWitherDays() const { return intWitherDays_; }
     [[nodiscard]] STATE state() const { return state_; }
@@ -130,7 +132,8 @@ private:
     void ActHarvest(class LevelManager& level, class InventoryManager& manager, ToolItemController& tool);
 
     SeedItemController* seed_ = nullptr;
-    engine::Handle<ForageController> forage_;
+    engine::Handle<ForageController> forage_;  ///< set and cleared only through ShowForage and HideForage
+    bool forageIsTree_ = false;
     int intGrowDays_ = 0;
     int intWitherDays_ = 0;
     STATE state_ = STATE::GRASS;
