@@ -337,13 +337,7 @@ const Presenter::Variant* Presenter::VariantFor(PictureEntry& picture, int partW
     }
     // Candidates that were not drawn last frame will not be baked; they go at once, not after the cache's wait.
     std::erase_if(variants, [&](const Variant& v) { return !v.texture && v.lastUsed < frame_ - 1; });
-    Variant candidate;
-    candidate.partWidth = partWidth;
-    candidate.width = w;
-    candidate.height = h;
-    candidate.rgba = rgba;
-    candidate.lastUsed = frame_;
-    variants.push_back(std::move(candidate));
+    variants.push_back({.partWidth = partWidth, .width = w, .height = h, .rgba = rgba, .texture = nullptr, .lastUsed = frame_});
     return nullptr;
 }
 

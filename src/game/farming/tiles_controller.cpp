@@ -53,6 +53,20 @@ void TilesController::Initialize() {
     UpdateVisual();
 }
 
+void TilesController::PrefetchDayState() const {
+    // The fields a day start reads, spread over the component's lines.
+    __builtin_prefetch(&arrSprGrass);
+    __builtin_prefetch(&intWaterNeed, 1);
+    __builtin_prefetch(&forage_, 1);
+    __builtin_prefetch(&sprGrass_, 1);
+    __builtin_prefetch(&look_);
+}
+
+void TilesController::PrefetchDayHandles() const {
+    forage_.Prefetch();
+    if (!arrSprGrass.empty()) __builtin_prefetch(arrSprGrass.data());
+}
+
 void TilesController::NextDay() {
     auto* level = LevelManager::instance.Get();
     if (!level) return;
@@ -276,23 +290,32 @@ int TilesController::CropStage(int days, int growth, int count) {
 }
 
 void TilesController::UpdateVisual() {
-    if (auto* r = renderer.Get()) {
-        switch (state_) {
-            case STATE::GRASS: r->sprite = sprGrass_; break;
-            case STATE::GROUND: r->sprite = sprGround; break;
-            case STATE::WATERED: r->sprite = sprWatered; break;
+    // Only what differs from the look last put up is written: the renderers are the tile's own and only this
+    // changes their pictures, and a day start that changes nothing then touches none of them.
+    const std::string& ground = state_ == STATE::GRASS ? sprGrass_ : state_ == STATE::GROUND ? sprGround : sprWatered;
+    const int stage = seed_ ? CropStage(intGrowDays_, seed_->intGrowth, static_cast<int>(seed_->arrSprGrowth.size())) : -1;
+    const bool tagShown = seed_ && intGrowDays_ < seed_->intGrowth;
+    const bool all = !look_.shown;
+    if (all || look_.ground != ground) {
+        if (auto* r = renderer.Get()) r->sprite = ground;
+        look_.ground = ground;
+    }
+    if (all || look_.seed != seed_ || look_.stage != stage) {
+        auto* crop = rendererCrop.Get();
+        if (seed_) {
+            if (crop) crop->sprite = stage < 0 ? std::string() : seed_->arrSprGrowth[static_cast<std::size_t>(stage)];
+            if (auto* icon = rendererIconTag.Get()) icon->sprite = seed_->itemHarvest ? seed_->itemHarvest->Icon() : std::string();
+        } else if (crop) {
+            crop->sprite.clear();
         }
+        look_.seed = seed_;
+        look_.stage = stage;
     }
-    auto* crop = rendererCrop.Get();
-    if (seed_) {
-        int stage = CropStage(intGrowDays_, seed_->intGrowth, static_cast<int>(seed_->arrSprGrowth.size()));
-        if (crop) crop->sprite = stage < 0 ? std::string() : seed_->arrSprGrowth[static_cast<std::size_t>(stage)];
-        if (auto* icon = rendererIconTag.Get()) icon->sprite = seed_->itemHarvest ? seed_->itemHarvest->Icon() : std::string();
-        if (auto* tag = objTag.Get()) tag->SetActive(intGrowDays_ < seed_->intGrowth);
-    } else {
-        if (crop) crop->sprite.clear();
-        if (auto* tag = objTag.Get()) tag->SetActive(false);
+    if (all || look_.tagShown != tagShown) {
+        if (auto* tag = objTag.Get()) tag->SetActive(tagShown);
+        look_.tagShown = tagShown;
     }
+    look_.shown = true;
 }
 
 void TilesController::LoadData(const save::TileData& _data) {

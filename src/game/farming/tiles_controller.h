@@ -76,6 +76,10 @@ public:
     // ---- the tile's life ----
     void Initialize();
     void NextDay();
+    /// Fetch ahead for a day start over many tiles: first the tile's own state, later (once that has arrived)
+    /// the slot of its forage handle. Neither changes anything.
+    void PrefetchDayState() const;
+    void PrefetchDayHandles() const;
     void SpawnForage();
     void SpawnForage(const std::string& _strName);
     void SpawnForage(ForageController* _forage);
@@ -141,6 +145,15 @@ private:
     long long lastTriggerFrame_ = -1;  ///< one touch is one action, however many handlers fire in its frame
     bool warnedIcons_ = false;
     bool restored_ = false;  ///< restored before its first-frame set-up, which must not roll forage over it
+    /// What UpdateVisual last put on the renderers.
+    struct Look {
+        std::string ground;
+        const SeedItemController* seed = nullptr;
+        int stage = -1;
+        bool tagShown = false;
+        bool shown = false;  ///< false until the first UpdateVisual, which writes everything
+    };
+    Look look_;
 };
 
 }  // namespace game
