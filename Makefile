@@ -36,8 +36,13 @@ fuzz:
 	rm -rf build/fuzz/corpus-content && cp -r fuzz/corpus/content build/fuzz/corpus-content
 	cd build/fuzz && ./fuzz/fuzz_content -seed=1 -runs=4000 -rss_limit_mb=4096 corpus-content
 
+# The render peer lives beside the repository in a working copy; a clone elsewhere skips it with a note.
+PEER_COMPARE ?= $(CURDIR)/../shared/perf/compare_render.sh
+
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@if [ -x "$(PEER_COMPARE)" ]; then echo "== render peer ($(PEER_COMPARE))"; "$(PEER_COMPARE)" build/release 5; \
+	else echo "== render peer: $(PEER_COMPARE) not found, comparison skipped (set PEER_COMPARE to run it)"; fi
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 // Cost of presenting a busy frame (500 sprites, 300 widget rects and texts) at 1280x720 offscreen, against an
-// empty frame on the same renderer; prints both medians and their ratio.
+// empty frame on the same renderer, and of a whole frame of the farm scene after its first day with the shipped
+// pictures; prints the three medians and the busy/empty ratio.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +13,13 @@
 #include "backends/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
 #include "engine/log.h"
+#include "engine/services/services.h"
+#include "engine/settings/data_folder.h"
+#include "engine/settings/stored_settings.h"
+#include "engine/ui/ui_system.h"
+#include "game/scenes/farm_scene.h"
+#include "game/scenes/game_scenes.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -86,10 +94,49 @@ void BM_PresentBusyFrame(benchmark::State& state) {
     state.counters["placeholders"] = s.backend->LastStats().placeholders;
 }
 
+/// The farm scene put together as the program does it, in a scratch data folder, run past its first day start.
+/// Made after the busy stage and so torn down before it, as engines must be.
+struct FarmStage {
+    static constexpr int kWarmFrames = 120;  ///< the first day has started and its pop-up is up by then
+
+    FarmStage() {
+        engine::SetDataFolderOverride(folder.Path());
+        (void)engine::StoredSettings::SetCurrent(std::make_unique<engine::MemorySettings>());
+        services = std::make_unique<engine::services::Services>(eng, folder.Path());
+        engine::InstallUi(eng);
+        game::RegisterGameScenes(eng);
+        engine::sdl::BackendOptions o;
+        o.headless = true;
+        backend = std::make_unique<engine::sdl::SdlBackend>(eng, o);
+        (void)eng.LoadSceneNow(game::kFarmSceneName);
+        backend->Run(kWarmFrames);
+    }
+    ~FarmStage() {
+        backend.reset();
+        services.reset();
+        (void)engine::StoredSettings::SetCurrent(nullptr);
+        engine::SetDataFolderOverride({});
+    }
+
+    testing_support::TempFolder folder;
+    engine::Engine eng;
+    std::unique_ptr<engine::services::Services> services;
+    std::unique_ptr<engine::sdl::SdlBackend> backend;
+};
+
+void BM_FarmFrame(benchmark::State& state) {
+    TheStage();  // first, so the farm's engine is the newer one
+    static FarmStage farm;
+    for (auto _ : state) farm.backend->RunFrame();
+    state.counters["commands"] = static_cast<double>(farm.eng.Draw().Size());
+    state.counters["placeholders"] = farm.backend->LastStats().placeholders;
+}
+
 BENCHMARK(BM_PresentEmptyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PresentBusyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FarmFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
-/// The console output plus the two medians and their ratio.
+/// The console output plus the three medians and the busy/empty ratio.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -102,6 +149,8 @@ public:
         const double empty = medians_["BM_PresentEmptyFrame"], busy = medians_["BM_PresentBusyFrame"];
         std::printf("median empty frame: %.1f us\nmedian busy frame (800 commands): %.1f us\nratio: %.2f\n", empty,
                     busy, empty > 0 ? busy / empty : 0.0);
+        if (auto farm = medians_.find("BM_FarmFrame"); farm != medians_.end())
+            std::printf("median farm frame: %.1f us\n", farm->second);
     }
 
 private:

@@ -50,7 +50,7 @@ Image OffscreenPresenter::Paint(const DrawList& list) {
     SDL_Renderer* r = impl_->renderer.get();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    impl_->presenter->Draw(list, impl_->surface->h);
+    impl_->presenter->Draw(list, impl_->surface->w, impl_->surface->h);
     SDL_RenderFlush(r);
     image.width = impl_->surface->w;
     image.height = impl_->surface->h;

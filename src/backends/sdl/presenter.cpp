@@ -16,7 +16,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kPlaceholderFontSize = 28;  ///< the largest label; smaller shapes get smaller type
-constexpr int kCornerSegments = 4;
+constexpr float kCornerRadius = 0.18f;  ///< of the shorter side
 constexpr float kOutlineWidth = 2;
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -76,15 +76,31 @@ struct Presenter::Piece {
 };
 
 Presenter::Presenter(SDL_Renderer* renderer, std::string dataDir, std::string fontDir)
-    : renderer_(renderer), dataDir_(std::move(dataDir)), fontDir_(std::move(fontDir)) {}
+    : renderer_(renderer), dataDir_(std::move(dataDir)), fontDir_(std::move(fontDir)) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Presenter::~Presenter() = default;
 
-void Presenter::Draw(const DrawList& list, int height) {
+void Presenter::Draw(const DrawList& list, int width, int height) {
+    width_ = width;
     height_ = height;
     ++frame_;
     stats_ = {};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    DrawCommands(list);
+    if (frame_ % 60 == 0) EvictUnused();
+}
+
+void Presenter::Redraw(const DrawList& list, int width, int height) {
+    width_ = width;
+    height_ = height;
+    const PresentStats kept = stats_;
+    DrawCommands(list);
+    stats_ = kept;
+}
+
+void Presenter::DrawCommands(const DrawList& list) {
     for (const DrawCommand& c : list.Commands()) {
         if (c.rect.width <= 0 || c.rect.height <= 0) continue;
         switch (c.kind) {
@@ -93,7 +109,6 @@ void Presenter::Draw(const DrawList& list, int height) {
             case DrawCommand::Kind::Text: DrawText(c); break;
         }
     }
-    if (frame_ % 60 == 0) EvictText();
 }
 
 void Presenter::DrawRect(const DrawCommand& c) {
@@ -102,6 +117,8 @@ void Presenter::DrawRect(const DrawCommand& c) {
     if (col.a == 0) return;
     const float w = c.rect.width * std::clamp(c.fill, 0.0f, 1.0f);
     if (w <= 0) return;
+    // An opaque fill overwrites what is under it; blending it would only cost time.
+    SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     const float top = ToTop(c.rect.y, c.rect.height);
     if (c.outline) {
@@ -115,31 +132,45 @@ void Presenter::DrawRect(const DrawCommand& c) {
     }
     if (c.rotation == 0) {
         const SDL_FRect r{c.rect.x, top, w, c.rect.height};
-        SDL_RenderFillRectF(renderer_, &r);
+        if (col.a == 255 || !software_ || !FillTranslucent(r, col)) SDL_RenderFillRectF(renderer_, &r);
         return;
     }
-    FillQuad(c, w, col, 0);
+    FillQuad(c, w, col);
 }
 
-void Presenter::FillQuad(const DrawCommand& c, float width, SDL_Color color, float radius) {
+bool Presenter::FillTranslucent(const SDL_FRect& r, SDL_Color color) {
+    // Whole pixels as the renderer's own fill takes them, cut to the output so the block never outgrows it.
+    const int x0 = std::max(0, static_cast<int>(r.x)), y0 = std::max(0, static_cast<int>(r.y));
+    const int x1 = std::min(width_, static_cast<int>(r.x) + std::max(1, static_cast<int>(r.w)));
+    const int y1 = std::min(height_, static_cast<int>(r.y) + std::max(1, static_cast<int>(r.h)));
+    if (x1 <= x0 || y1 <= y0) return true;
+    const int w = x1 - x0, h = y1 - y0;
+    const std::uint32_t rgb = (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+    FillEntry& fill = fills_[rgb];
+    fill.lastUsed = frame_;
+    if (!fill.texture || fill.width < w || fill.height < h) {
+        fill.width = std::max(fill.width, w);
+        fill.height = std::max(fill.height, h);
+        SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, fill.width, fill.height, 32, SDL_PIXELFORMAT_RGB888));
+        if (block) SDL_FillRect(block.get(), nullptr, SDL_MapRGB(block->format, color.r, color.g, color.b));
+        fill.texture.reset(block ? SDL_CreateTextureFromSurface(renderer_, block.get()) : nullptr);
+        if (!fill.texture) {
+            fills_.erase(rgb);
+            return false;
+        }
+    }
+    SDL_SetTextureBlendMode(fill.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(fill.texture.get(), color.a);
+    const SDL_Rect src{0, 0, w, h};
+    const SDL_FRect dst{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, fill.texture.get(), &src, &dst);
+    return true;
+}
+
+void Presenter::FillQuad(const DrawCommand& c, float width, SDL_Color color) {
     // Built around the full rectangle's centre, so a partly filled shape turns about the same point as a full one.
     const float hw = c.rect.width / 2, hh = c.rect.height / 2;
     const float x0 = -hw, x1 = -hw + width, y0 = -hh, y1 = hh;
-    const float r = std::clamp(radius, 0.0f, std::min(width, c.rect.height) / 2);
-    auto& outline = outlineScratch_;
-    outline.clear();
-    // Each corner is an arc about a centre inset by the radius (a sharp corner when the radius is 0).
-    auto corner = [&](float ox, float oy, float startDeg) {
-        for (int i = 0; i <= (r > 0 ? kCornerSegments : 0); ++i) {
-            const float a = (startDeg + 90.0f * static_cast<float>(i) / kCornerSegments) * std::numbers::pi_v<float> / 180.0f;
-            outline.emplace_back(ox + r * std::cos(a), oy + r * std::sin(a));
-        }
-    };
-    corner(x1 - r, y0 + r, 270);  // counter-clockwise from the lower right, y up
-    corner(x1 - r, y1 - r, 0);
-    corner(x0 + r, y1 - r, 90);
-    corner(x0 + r, y0 + r, 180);
-
     const float rad = c.rotation * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(rad), sn = std::sin(rad);
     const Vec2 centre = c.rect.Center();
@@ -151,33 +182,84 @@ void Presenter::FillQuad(const DrawCommand& c, float width, SDL_Color color, flo
         v.color = color;
         return v;
     };
-    auto& verts = vertexScratch_;
-    verts.clear();
-    verts.push_back(place((x0 + x1) / 2, 0));
-    for (auto [x, y] : outline) verts.push_back(place(x, y));
-    auto& indices = indexScratch_;
-    indices.clear();
-    const int n = static_cast<int>(outline.size());
-    for (int i = 0; i < n; ++i) {
-        indices.push_back(0);
-        indices.push_back(1 + i);
-        indices.push_back(1 + (i + 1) % n);
-    }
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    const SDL_Vertex verts[4] = {place(x0, y0), place(x1, y0), place(x1, y1), place(x0, y1)};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, verts, 4, kIndices, 6);
 }
 
-SDL_Texture* Presenter::Picture(const std::string& sprite) {
-    if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second.get();
-    TexturePtr tex;
+Presenter::PictureEntry& Presenter::LoadPicture(const std::string& sprite) {
+    if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second;
+    PictureEntry entry;
     const std::string path = dataDir_ + "/sprites/" + sprite + ".png";
     std::error_code ec;
     if (!sprite.empty() && std::filesystem::is_regular_file(path, ec)) {
-        tex.reset(IMG_LoadTexture(renderer_, path.c_str()));
-        if (!tex) Log::Error(texts::SpriteLoadFailed(path, IMG_GetError()));
-        else SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+        // Read as 32-bit ARGB (a colour key becomes alpha), so one look at the alpha bytes says whether the
+        // picture has a pixel that lets the background through.
+        SurfacePtr loaded(IMG_Load(path.c_str()));
+        SurfacePtr argb(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+        if (argb) {
+            entry.opaque = true;
+            for (int y = 0; y < argb->h && entry.opaque; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                         static_cast<std::ptrdiff_t>(y) * argb->pitch);
+                for (int x = 0; x < argb->w; ++x)
+                    if ((row[x] >> 24) != 0xFFu) {
+                        entry.opaque = false;
+                        break;
+                    }
+            }
+            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, argb.get()));
+            entry.width = argb->w;
+            entry.height = argb->h;
+            if (software_) entry.pixels = std::move(argb);
+        }
+        if (!entry.texture) {
+            Log::Error(texts::SpriteLoadFailed(path, IMG_GetError()));
+            entry = {};
+        }
     }
-    return pictures_.emplace(sprite, std::move(tex)).first->second.get();
+    return pictures_.emplace(sprite, std::move(entry)).first->second;
+}
+
+SDL_Texture* Presenter::Picture(const std::string& sprite) { return LoadPicture(sprite).texture.get(); }
+
+void Presenter::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, const DrawCommand& c, bool blend) {
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (c.rotation == 0 && flip == 0) {
+        SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        if (ClipToOutput(src, dst)) SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        return;
+    }
+    // A turned copy leaves uncovered corners in its bounding box, which only blending keeps clear.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const SDL_FPoint pivot{c.rect.width / 2, c.rect.height / 2};
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -c.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool Presenter::ClipToOutput(SDL_Rect& src, SDL_FRect& dst) const {
+    // The software renderer scales a copy that crosses the output's edge into a scratch surface of its whole
+    // size first (a camera-sized background every frame); handing it only the visible part avoids that. The
+    // part keeps whole source pixels, so the picture samples exactly as before.
+    if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return false;
+    const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= static_cast<float>(width_) &&
+                        dst.y + dst.h <= static_cast<float>(height_);
+    const bool scaled = static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h;
+    if (inside || !scaled) return true;
+    auto axis = [](int& s, int& sLen, float& d, float& dLen, float limit) {
+        const float v0 = std::max(d, 0.0f), v1 = std::min(d + dLen, limit);
+        if (v1 <= v0) return false;
+        const double perPixel = static_cast<double>(sLen) / dLen;  // source pixels per output pixel
+        const int s0 = s + static_cast<int>(std::floor((v0 - d) * perPixel));
+        const int s1 = std::min(s + sLen, s + static_cast<int>(std::ceil((v1 - d) * perPixel)));
+        if (s1 <= s0) return false;
+        d += static_cast<float>((s0 - s) / perPixel);
+        dLen = static_cast<float>((s1 - s0) / perPixel);
+        s = s0;
+        sLen = s1 - s0;
+        return true;
+    };
+    return axis(src.x, src.w, dst.x, dst.w, static_cast<float>(width_)) &&
+           axis(src.y, src.h, dst.y, dst.h, static_cast<float>(height_));
 }
 
 void Presenter::DrawSprite(const DrawCommand& c) {
@@ -187,8 +269,8 @@ void Presenter::DrawSprite(const DrawCommand& c) {
         DrawRect(plain);
         return;
     }
-    SDL_Texture* tex = Picture(c.sprite);
-    if (!tex) {
+    PictureEntry& picture = LoadPicture(c.sprite);
+    if (!picture.texture) {
         DrawPlaceholder(c);
         return;
     }
@@ -196,15 +278,67 @@ void Presenter::DrawSprite(const DrawCommand& c) {
     const SDL_Color col = ToSdl(c.color);
     const float fill = std::clamp(c.fill, 0.0f, 1.0f);
     if (col.a == 0 || fill <= 0) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const SDL_Rect part{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.width) * fill))),
+                        picture.height};
+    const SDL_FRect dst{c.rect.x, ToTop(c.rect.y, c.rect.height), c.rect.width * fill, c.rect.height};
+    const bool blend = !picture.opaque || col.a != 255;
+    if (c.rotation == 0 && !c.flipX && !c.flipY) {
+        if (const Variant* v = VariantFor(picture, part.w, dst, col)) {
+            SDL_Texture* vt = v->texture.get();
+            // The tint is in the variant's pixels; an opaque picture's fade is still applied here.
+            SDL_SetTextureAlphaMod(vt, picture.opaque ? col.a : 255);
+            // Placed on whole pixels as the renderer places the scaled copy it stands for.
+            const SDL_FRect at{std::trunc(dst.x), std::trunc(dst.y), static_cast<float>(v->width),
+                               static_cast<float>(v->height)};
+            Copy(vt, {0, 0, v->width, v->height}, at, c, blend);
+            return;
+        }
+    }
+    SDL_Texture* tex = picture.texture.get();
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
-    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill))), th};
-    const SDL_FRect dst{c.rect.x, ToTop(c.rect.y, c.rect.height), c.rect.width * fill, c.rect.height};
-    const SDL_FPoint pivot{c.rect.width / 2, c.rect.height / 2};
-    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, -c.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+    Copy(tex, part, dst, c, blend);
+}
+
+const Presenter::Variant* Presenter::VariantFor(PictureEntry& picture, int partWidth, const SDL_FRect& dst, SDL_Color tint) {
+    if (!software_ || !picture.pixels) return nullptr;
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kMaxVariantPixels) return nullptr;
+    // The software renderer fades a picture without an alpha channel quickly and one with an alpha channel
+    // slowly. So an opaque picture that fades gets a variant without alpha, whatever the fade's value (a fade in
+    // progress bakes once); any other picture gets its alpha baked in.
+    const bool fadedOpaque = picture.opaque && tint.a < 255;
+    const std::uint8_t alpha = picture.opaque ? (fadedOpaque ? 0 : 255) : tint.a;
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    const bool plain = white && (picture.opaque ? !fadedOpaque : tint.a == 255);
+    if (plain && w == partWidth && h == picture.height) return nullptr;  // already a plain copy
+    const std::uint32_t rgba = (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
+                               (static_cast<std::uint32_t>(tint.b) << 8) | alpha;
+    auto& variants = picture.variants;
+    for (Variant& v : variants) {
+        if (v.partWidth != partWidth || v.width != w || v.height != h || v.rgba != rgba) continue;
+        // Baked once it was drawn alike on two frames running, so a fade or a scaling animation bakes nothing.
+        if (!v.texture && v.lastUsed == frame_ - 1) {
+            SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, fadedOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
+            SDL_Surface* from = picture.pixels.get();
+            SDL_Rect src{0, 0, partWidth, picture.height};
+            SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+            SDL_SetSurfaceColorMod(from, tint.r, tint.g, tint.b);
+            SDL_SetSurfaceAlphaMod(from, picture.opaque ? 255 : alpha);
+            const bool copied = out && (w == partWidth && h == picture.height ? SDL_BlitSurface(from, &src, out.get(), nullptr)
+                                                                              : SDL_BlitScaled(from, &src, out.get(), nullptr)) == 0;
+            SDL_SetSurfaceColorMod(from, 255, 255, 255);
+            SDL_SetSurfaceAlphaMod(from, 255);
+            if (copied) v.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.get()));
+            if (v.texture) ++stats_.variantsBaked;
+        }
+        v.lastUsed = frame_;
+        return v.texture ? &v : nullptr;
+    }
+    // Candidates that were not drawn last frame will not be baked; they go at once, not after the cache's wait.
+    std::erase_if(variants, [&](const Variant& v) { return !v.texture && v.lastUsed < frame_ - 1; });
+    variants.push_back({.partWidth = partWidth, .width = w, .height = h, .rgba = rgba, .texture = nullptr, .lastUsed = frame_});
+    return nullptr;
 }
 
 void Presenter::DrawPlaceholder(const DrawCommand& c) {
@@ -213,29 +347,99 @@ void Presenter::DrawPlaceholder(const DrawCommand& c) {
     const SDL_Color col = ToSdl(base);
     const float fill = std::clamp(c.fill, 0.0f, 1.0f);
     if (col.a == 0 || fill <= 0) return;
-    FillQuad(c, c.rect.width * fill, col, std::min(c.rect.width, c.rect.height) * 0.18f);
-    if (fill < 1 || c.rect.width < 16 || c.rect.height < 12) return;
-
-    const float luminance = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
-    DrawCommand label;
-    label.kind = DrawCommand::Kind::Text;
-    // Sized to the shape, so the label is usually copied unscaled (cheap and crisp); only long names shrink.
-    label.fontSize = std::clamp(std::floor(c.rect.height * 0.38f), 8.0f, static_cast<float>(kPlaceholderFontSize));
-    label.wrap = false;
-    label.halign = HAlign::Center;
-    const Color ink = luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
-    label.runs.push_back({c.label.empty() ? PlaceholderLabel(c.sprite) : c.label, ink, true, {}, {}});
-    float alpha = 1;
-    TextEntry* entry = RenderText(label, alpha);
+    const int width = std::max(1, static_cast<int>(std::lround(c.rect.width * fill)));
+    const bool labelled = fill >= 1 && c.rect.width >= 16 && c.rect.height >= 12;
+    PlaceholderEntry* entry = Placeholder(c, width, col, labelled);
     if (!entry) return;
-    const float scale = std::min(c.rect.width * 0.9f / static_cast<float>(entry->width), 1.0f);
-    const float w = static_cast<float>(entry->width) * scale, h = static_cast<float>(entry->height) * scale;
-    const Vec2 centre = c.rect.Center();
-    const SDL_FRect dst{std::round(centre.x - w / 2), std::round(static_cast<float>(height_) - centre.y - h / 2), w, h};
-    SDL_SetTextureColorMod(entry->texture.get(), 255, 255, 255);
-    SDL_SetTextureAlphaMod(entry->texture.get(), ToByte(alpha * c.color.a));
-    if (c.rotation == 0) SDL_RenderCopyF(renderer_, entry->texture.get(), nullptr, &dst);
-    else SDL_RenderCopyExF(renderer_, entry->texture.get(), nullptr, &dst, -c.rotation, nullptr, SDL_FLIP_NONE);
+    SDL_Texture* tex = entry->texture.get();
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    const SDL_FRect dst{c.rect.x, ToTop(c.rect.y, c.rect.height), c.rect.width * fill, c.rect.height};
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (col.a < 255 || c.rotation != 0 || flip != 0 || entry->solidBottom <= entry->solidTop) {
+        Copy(tex, {0, 0, entry->width, entry->height}, dst, c, true);  // the rounded corners are see-through
+        return;
+    }
+    // Only the bands with the rounded corners need blending; the rows between them are copied as they are.
+    const float x = std::floor(dst.x), y = std::floor(dst.y);
+    auto band = [&](int from, int to, bool blend) {
+        if (to <= from) return;
+        Copy(tex, {0, from, entry->width, to - from},
+             {x, y + static_cast<float>(from), static_cast<float>(entry->width), static_cast<float>(to - from)}, c, blend);
+    };
+    band(0, entry->solidTop, true);
+    band(entry->solidTop, entry->solidBottom, false);
+    band(entry->solidBottom, entry->height, true);
+}
+
+Presenter::PlaceholderEntry* Presenter::Placeholder(const DrawCommand& c, int width, SDL_Color base, bool labelled) {
+    const int fullWidth = std::max(1, static_cast<int>(std::lround(c.rect.width)));
+    const int height = std::max(1, static_cast<int>(std::lround(c.rect.height)));
+    const std::uint32_t rgb = (static_cast<std::uint32_t>(base.r) << 16) | (static_cast<std::uint32_t>(base.g) << 8) |
+                              base.b | (labelled ? 0x1000000u : 0u);
+    auto& sizes = placeholders_[c.sprite];
+    for (PlaceholderEntry& e : sizes) {
+        if (e.width == width && e.fullWidth == fullWidth && e.height == height && e.rgb == rgb && e.label == c.label) {
+            e.lastUsed = frame_;
+            return e.texture ? &e : nullptr;
+        }
+    }
+    ++stats_.placeholderMisses;
+    PlaceholderEntry e;
+    e.label = c.label;
+    e.width = width;
+    e.fullWidth = fullWidth;
+    e.height = height;
+    e.rgb = rgb;
+    e.lastUsed = frame_;
+    const int corner = static_cast<int>(std::ceil(static_cast<float>(std::min(fullWidth, height)) * kCornerRadius));
+    e.solidTop = std::min(corner, height);
+    e.solidBottom = std::max(e.solidTop, height - corner);
+    if (SurfacePtr baked = BakePlaceholder(c, width, fullWidth, height, base, labelled)) {
+        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, baked.get()));
+        if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    sizes.push_back(std::move(e));
+    return sizes.back().texture ? &sizes.back() : nullptr;
+}
+
+SurfacePtr Presenter::BakePlaceholder(const DrawCommand& c, int width, int fullWidth, int height, SDL_Color base,
+                                      bool labelled) {
+    SurfacePtr shape(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!shape) return shape;
+    SDL_FillRect(shape.get(), nullptr, 0);
+    // A rounded rectangle, the radius taken from the full shape so a partly filled one keeps its corners.
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float r = std::clamp(static_cast<float>(std::min(fullWidth, height)) * kCornerRadius, 0.0f, std::min(w, h) / 2);
+    const std::uint32_t ink = SDL_MapRGBA(shape->format, base.r, base.g, base.b, 255);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shape->pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * shape->pitch);
+        const float py = static_cast<float>(y) + 0.5f, cy = std::clamp(py, r, h - r);
+        for (int x = 0; x < width; ++x) {
+            const float px = static_cast<float>(x) + 0.5f, cx = std::clamp(px, r, w - r);
+            if ((px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r) row[x] = ink;
+        }
+    }
+    if (!labelled) return shape;
+
+    // The label: sized to the shape so it is usually unscaled (crisp); only long names shrink to fit.
+    const int size = static_cast<int>(std::clamp(std::floor(h * 0.38f), 8.0f, static_cast<float>(kPlaceholderFontSize)));
+    TTF_Font* font = Font(true, size);
+    if (!font) return shape;
+    const float luminance = (0.299f * base.r + 0.587f * base.g + 0.114f * base.b) / 255.0f;
+    const SDL_Color labelInk = luminance > 0.55f ? SDL_Color{26, 26, 26, 255} : SDL_Color{255, 255, 255, 255};
+    const std::string text = c.label.empty() ? PlaceholderLabel(c.sprite) : c.label;
+    SurfacePtr label(TTF_RenderUTF8_Blended(font, text.c_str(), labelInk));
+    if (!label) return shape;
+    const float scale = std::min(w * 0.9f / static_cast<float>(label->w), 1.0f);
+    const int lw = std::max(1, static_cast<int>(std::lround(static_cast<float>(label->w) * scale)));
+    const int lh = std::max(1, static_cast<int>(std::lround(static_cast<float>(label->h) * scale)));
+    SDL_Rect dst{(width - lw) / 2, (height - lh) / 2, lw, lh};
+    SDL_SetSurfaceBlendMode(label.get(), SDL_BLENDMODE_BLEND);
+    if (lw == label->w && lh == label->h) SDL_BlitSurface(label.get(), nullptr, shape.get(), &dst);
+    else SDL_BlitScaled(label.get(), nullptr, shape.get(), &dst);
+    return shape;
 }
 
 TextSize Presenter::MeasureText(const DrawCommand& c) {
@@ -249,8 +453,9 @@ void Presenter::DrawText(const DrawCommand& c) {
     float alpha = 1;
     TextEntry* entry = RenderText(c, alpha);
     if (!entry) return;
-    const SDL_Color tint = ToSdl(c.color);
-    const std::uint8_t a = ToByte(alpha * c.color.a);
+    // The runs carry the label's colours and fade already; the command's colour repeats them and is not applied
+    // again (that would square them).
+    const std::uint8_t a = ToByte(alpha);
     if (a == 0) return;
     const float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
     float x = c.rect.x;
@@ -259,7 +464,7 @@ void Presenter::DrawText(const DrawCommand& c) {
     float top = ToTop(c.rect.y, c.rect.height);
     if (c.valign == VAlign::Middle) top += (c.rect.height - h) / 2;
     else if (c.valign == VAlign::Bottom) top += c.rect.height - h;
-    SDL_SetTextureColorMod(entry->texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureColorMod(entry->texture.get(), 255, 255, 255);
     SDL_SetTextureAlphaMod(entry->texture.get(), a);
     const SDL_FRect dst{std::round(x), std::round(top), w, h};
     if (c.rotation == 0) {
@@ -452,8 +657,17 @@ Presenter::TextEntry* Presenter::RenderText(const DrawCommand& c, float& alpha) 
     return stored.texture ? &stored : nullptr;
 }
 
-void Presenter::EvictText() {
-    std::erase_if(texts_, [&](const auto& kv) { return kv.second.lastUsed < frame_ - kTextCacheFrames; });
+void Presenter::EvictUnused() {
+    const long long before = frame_ - kTextCacheFrames;
+    std::erase_if(texts_, [&](const auto& kv) { return kv.second.lastUsed < before; });
+    // A shape that was scaled by an animation leaves one texture per size it passed through; they go here too.
+    for (auto it = placeholders_.begin(); it != placeholders_.end();) {
+        std::erase_if(it->second, [&](const PlaceholderEntry& e) { return e.lastUsed < before; });
+        it = it->second.empty() ? placeholders_.erase(it) : std::next(it);
+    }
+    std::erase_if(fills_, [&](const auto& kv) { return kv.second.lastUsed < before; });
+    for (auto& [name, picture] : pictures_)
+        std::erase_if(picture.variants, [&](const Variant& v) { return v.lastUsed < before; });
 }
 
 }  // namespace engine::sdl

@@ -71,8 +71,7 @@ struct SdlBackend::Impl {
     SdlLibrary library;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-    TexturePtr target;  ///< every frame is drawn here first, so it can be read back after it was shown
-    int targetW = 0, targetH = 0;
+    int shownW = 0, shownH = 0;  ///< the size of the last presented frame; 0: none yet
     std::unique_ptr<Presenter> presenter;
     bool accelerated = false;
     bool vsyncApplied = false;
@@ -244,7 +243,6 @@ SdlBackend::~SdlBackend() {
     if (impl_->inputHook) engine_.RemovePhaseHook(impl_->inputHook);
     if (impl_->presentHook) engine_.RemovePhaseHook(impl_->presentHook);
     impl_->presenter.reset();
-    impl_->target.reset();
     impl_->renderer.reset();
     impl_->window.reset();
 }
@@ -299,30 +297,29 @@ void SdlBackend::Present() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     if (w <= 0 || h <= 0) return;
-    if (!m.target || w != m.targetW || h != m.targetH) {
-        m.target.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-        m.targetW = w;
-        m.targetH = h;
-    }
-    if (m.target) SDL_SetRenderTarget(r, m.target.get());
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    m.presenter->Draw(engine_.Draw(), h);
-    if (m.target) {
-        SDL_SetRenderTarget(r, nullptr);
-        SDL_RenderCopy(r, m.target.get(), nullptr, nullptr);
-    }
+    m.presenter->Draw(engine_.Draw(), w, h);
     SDL_RenderPresent(r);
+    m.shownW = w;
+    m.shownH = h;
 }
 
-Image SdlBackend::ReadPixels() const {
+Image SdlBackend::ReadPixels() {
     Image image;
-    if (!Ok() || !impl_->target) return image;
-    SDL_Renderer* r = impl_->renderer.get();
-    image.width = impl_->targetW;
-    image.height = impl_->targetH;
+    if (!Ok() || impl_->shownW <= 0) return image;
+    Impl& m = *impl_;
+    SDL_Renderer* r = m.renderer.get();
+    // The draw list stays as the last frame left it until the next frame lays out, so drawing it again gives
+    // that frame's pixels.
+    TexturePtr target(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m.shownW, m.shownH));
+    if (!target || SDL_SetRenderTarget(r, target.get()) != 0) return image;
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    m.presenter->Redraw(engine_.Draw(), m.shownW, m.shownH);
+    image.width = m.shownW;
+    image.height = m.shownH;
     image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
-    SDL_SetRenderTarget(r, impl_->target.get());
     const int rc = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
     SDL_SetRenderTarget(r, nullptr);
     if (rc != 0) image = {};

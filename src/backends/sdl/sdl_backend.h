@@ -40,11 +40,13 @@ struct PresentStats {
     int rects = 0;
     int pictures = 0;      ///< sprites drawn from a picture file
     int placeholders = 0;  ///< sprites drawn as a labelled placeholder
+    int placeholderMisses = 0;  ///< placeholders baked into a new texture (a new name, size or colour)
+    int variantsBaked = 0;      ///< pictures baked at a drawn size and tint (software renderer only)
     int texts = 0;
     int textCacheMisses = 0;
 };
 
-/// Owns the SDL window, the renderer, the offscreen frame target, the picture, font and text caches,
+/// Owns the SDL window, the renderer, the picture, placeholder, font and text caches,
 /// and the engine hooks that feed input in and present the draw list out.
 class SdlBackend {
 public:
@@ -64,11 +66,13 @@ public:
     int Run(long long maxFrames = -1);
     /// Draws the engine's current draw list and shows it (the Present hook calls this each frame).
     void Present();
-    /// Writes the last presented frame as a PNG.
+    /// Writes the last presented frame as a PNG (drawn again into a texture, which only this costs).
     bool SaveScreenshot(const std::string& path);
     /// The last presented frame as PNG bytes; empty (with the reason logged) when there is none.
     [[nodiscard]] std::vector<std::uint8_t> ScreenshotPng();
-    [[nodiscard]] Image ReadPixels() const;
+    /// The last presented frame's pixels: its draw list drawn again into a texture of the window's size, since
+    /// frames go straight to the window and a shown window's pixels cannot be read back reliably.
+    [[nodiscard]] Image ReadPixels();
     [[nodiscard]] const PresentStats& LastStats() const;
     /// Whether data/sprites/<name>.png exists and loaded (a placeholder is drawn otherwise).
     [[nodiscard]] bool HasPicture(const std::string& sprite);

@@ -18,7 +18,27 @@ public:
     };
     static Id Register(Object* object);
     static void Unregister(Id id);
-    [[nodiscard]] static Object* Resolve(Id id);
+    /// Inline, straight into the slots: handles are resolved on every hot path (a day start walks every tile).
+    [[nodiscard]] static Object* Resolve(Id id) {
+        if (id.index >= size_) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
+    /// Asks the processor to fetch a slot ahead of its Resolve, for loops over many handles.
+    static void Prefetch(Id id) {
+        if (id.index != 0 && id.index < size_) __builtin_prefetch(&slots_[id.index]);
+    }
+
+private:
+    struct Storage;
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    // A view of the slot storage, refreshed whenever it grows; constant-initialised, so it reads as empty even
+    // before the first object registers.
+    static inline const Slot* slots_ = nullptr;
+    static inline std::uint32_t size_ = 0;
 };
 
 /// Anything that lives in a scene: scene objects and their components.
@@ -59,6 +79,8 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     [[nodiscard]] bool IsSet() const { return id_.index != 0; }
+    /// Fetches what Get will read ahead of time; it changes nothing.
+    void Prefetch() const { ObjectTable::Prefetch(id_); }
     void Reset() { id_ = {}; }
 
     template <class U>

@@ -53,6 +53,20 @@ void TilesController::Initialize() {
     UpdateVisual();
 }
 
+void TilesController::PrefetchDayState() const {
+    // The fields a day start reads, spread over the component's lines.
+    __builtin_prefetch(&arrSprGrass);
+    __builtin_prefetch(&intWaterNeed, 1);
+    __builtin_prefetch(&forage_, 1);
+    __builtin_prefetch(&sprGrass_, 1);
+    __builtin_prefetch(&look_);
+}
+
+void TilesController::PrefetchDayHandles() const {
+    forage_.Prefetch();
+    if (!arrSprGrass.empty()) __builtin_prefetch(arrSprGrass.data());
+}
+
 void TilesController::NextDay() {
     auto* level = LevelManager::instance.Get();
     if (!level) return;
@@ -91,7 +105,8 @@ void TilesController::NextDay() {
 
     if (engine::Random::Chance(level->fltLandSlideChance)) StartRoutine(IELandSlide());
 
-    if (auto* f = forage_.Get(); f && Contains(f->GetObject().GetName(), farming_texts::Tree))
+    // The kind was read from the name when the forage was shown; the handle still has to say it is alive.
+    if (forageIsTree_ && forage_)
         if (engine::Random::Chance(level->fltThunderStrikeChance)) StartRoutine(IEThunderstrike());
 
     if (state_ != STATE::GRASS && !seed_ && !forage_) {
@@ -121,19 +136,22 @@ std::vector<ForageController*> TilesController::GetPossibleForage() const {
 
 void TilesController::ShowForage(ForageController* f) {
     forage_ = f;
+    forageIsTree_ = f && Contains(f->GetObject().GetName(), farming_texts::Tree);
     if (f) f->Initialize();
 }
 
 void TilesController::HideForage() {
     if (auto* f = forage_.Get()) f->Destroyed();
     forage_.Reset();
+    forageIsTree_ = false;
 }
 
 void TilesController::SpawnForage() {
     if (forage_ || seed_) return;
     auto* level = LevelManager::instance.Get();
     if (!level) return;
-    auto possible = GetPossibleForage();
+    // The allowed forage is a search of names, so it is only taken when a draw means to show one; taking it
+    // draws nothing, so the draws stay the same.
     float draw = engine::Random::Percent();
     if (state_ != STATE::GRASS) {
         if (draw < level->fltForageSpawnChance) {
@@ -143,6 +161,7 @@ void TilesController::SpawnForage() {
         return;
     }
     if (draw < level->fltMushroomChance) {
+        auto possible = GetPossibleForage();
         auto it = std::find_if(possible.begin(), possible.end(), [](ForageController* f) {
             return Contains(f->GetObject().GetName(), farming_texts::Mushroom);
         });
@@ -152,6 +171,7 @@ void TilesController::SpawnForage() {
     }
     if (engine::Random::Percent() < level->fltForageSpawnChance) {
         // With no forage allowed there is nothing to draw, but the day count restarts all the same.
+        auto possible = GetPossibleForage();
         if (!possible.empty())
             ShowForage(possible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(possible.size())))]);
         intGrowDays_ = 0;
@@ -274,23 +294,32 @@ int TilesController::CropStage(int days, int growth, int count) {
 }
 
 void TilesController::UpdateVisual() {
-    if (auto* r = renderer.Get()) {
-        switch (state_) {
-            case STATE::GRASS: r->sprite = sprGrass_; break;
-            case STATE::GROUND: r->sprite = sprGround; break;
-            case STATE::WATERED: r->sprite = sprWatered; break;
+    // Only what differs from the look last put up is written: the renderers are the tile's own and only this
+    // changes their pictures, and a day start that changes nothing then touches none of them.
+    const std::string& ground = state_ == STATE::GRASS ? sprGrass_ : state_ == STATE::GROUND ? sprGround : sprWatered;
+    const int stage = seed_ ? CropStage(intGrowDays_, seed_->intGrowth, static_cast<int>(seed_->arrSprGrowth.size())) : -1;
+    const bool tagShown = seed_ && intGrowDays_ < seed_->intGrowth;
+    const bool all = !look_.shown;
+    if (all || look_.ground != ground) {
+        if (auto* r = renderer.Get()) r->sprite = ground;
+        look_.ground = ground;
+    }
+    if (all || look_.seed != seed_ || look_.stage != stage) {
+        auto* crop = rendererCrop.Get();
+        if (seed_) {
+            if (crop) crop->sprite = stage < 0 ? std::string() : seed_->arrSprGrowth[static_cast<std::size_t>(stage)];
+            if (auto* icon = rendererIconTag.Get()) icon->sprite = seed_->itemHarvest ? seed_->itemHarvest->Icon() : std::string();
+        } else if (crop) {
+            crop->sprite.clear();
         }
+        look_.seed = seed_;
+        look_.stage = stage;
     }
-    auto* crop = rendererCrop.Get();
-    if (seed_) {
-        int stage = CropStage(intGrowDays_, seed_->intGrowth, static_cast<int>(seed_->arrSprGrowth.size()));
-        if (crop) crop->sprite = stage < 0 ? std::string() : seed_->arrSprGrowth[static_cast<std::size_t>(stage)];
-        if (auto* icon = rendererIconTag.Get()) icon->sprite = seed_->itemHarvest ? seed_->itemHarvest->Icon() : std::string();
-        if (auto* tag = objTag.Get()) tag->SetActive(intGrowDays_ < seed_->intGrowth);
-    } else {
-        if (crop) crop->sprite.clear();
-        if (auto* tag = objTag.Get()) tag->SetActive(false);
+    if (all || look_.tagShown != tagShown) {
+        if (auto* tag = objTag.Get()) tag->SetActive(tagShown);
+        look_.tagShown = tagShown;
     }
+    look_.shown = true;
 }
 
 void TilesController::LoadData(const save::TileData& _data) {

@@ -69,6 +69,8 @@ public:
     // ---- run-time state ----
     [[nodiscard]] SeedItemController* seed() const { return seed_; }
     [[nodiscard]] ForageController* forage() const { return forage_.Get(); }
+    /// Whether the shown forage is a tree (its name says so), read once when it was shown: thunder strikes those.
+    [[nodiscard]] bool forageIsTree() const { return forageIsTree_ && forage_; }
     [[nodiscard]] int intGrowDays() const { return intGrowDays_; }
     [[nodiscard]] int intWitherDays() const { return intWitherDays_; }
     [[nodiscard]] STATE state() const { return state_; }
@@ -80,6 +82,10 @@ public:
     // ---- the tile's life ----
     void Initialize();
     void NextDay();
+    /// Fetch ahead for a day start over many tiles: first the tile's own state, later (once that has arrived)
+    /// the slot of its forage handle. Neither changes anything.
+    void PrefetchDayState() const;
+    void PrefetchDayHandles() const;
     void SpawnForage();
     void SpawnForage(const std::string& _strName);
     void SpawnForage(ForageController* _forage);
@@ -136,7 +142,8 @@ private:
     void ActHarvest(class LevelManager& level, class InventoryManager& manager, ToolItemController& tool);
 
     SeedItemController* seed_ = nullptr;
-    engine::Handle<ForageController> forage_;
+    engine::Handle<ForageController> forage_;  ///< set and cleared only through ShowForage and HideForage
+    bool forageIsTree_ = false;
     int intGrowDays_ = 0;
     int intWitherDays_ = 0;
     STATE state_ = STATE::GRASS;
@@ -144,6 +151,15 @@ private:
     long long lastTriggerFrame_ = -1;  ///< one touch is one action, however many handlers fire in its frame
     bool warnedIcons_ = false;
     bool restored_ = false;  ///< restored before its first-frame set-up, which must not roll forage over it
+    /// What UpdateVisual last put on the renderers.
+    struct Look {
+        std::string ground;
+        const SeedItemController* seed = nullptr;
+        int stage = -1;
+        bool tagShown = false;
+        bool shown = false;  ///< false until the first UpdateVisual, which writes everything
+    };
+    Look look_;
 };
 
 }  // namespace game

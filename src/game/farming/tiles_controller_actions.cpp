@@ -150,8 +150,7 @@ void TilesController::ActForage(LevelManager& level, InventoryItem* item) {
                 SpawnEffect(yield->Icon());
                 (void)bag->AddItem(yield, 1);
             }
-        f->Destroyed();
-        forage_.Reset();
+        HideForage();
     }
     level.AddEnergy(-tool->intEnergyUsage);
     Replay(tweenOnInteract);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "backends/sdl/sdl_texts.h"
 #include "sdl_fixture.h"
@@ -198,6 +199,134 @@ TEST_F(RenderTest, UnreadablePictureFallsBackToThePlaceholderWithAnError) {
     EXPECT_NE(log.Problems()[0].find("Sprite picture could not be loaded: "), std::string::npos);
     backend->RunFrame();
     EXPECT_EQ(log.Problems().size(), 1u);  // tried once, not every frame
+}
+
+TEST_F(RenderTest, APlaceholderIsBakedOncePerNameSizeAndColourAndAFadeReusesIt) {
+    Open();
+    commands = {SpriteCmd("no_such_crop", {200, 200, 120, 120}), SpriteCmd("no_such_crop", {400, 200, 120, 120})};
+    backend->RunFrame();
+    EXPECT_EQ(backend->LastStats().placeholders, 2);
+    EXPECT_EQ(backend->LastStats().placeholderMisses, 1);  // two copies of one shape
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        int misses;
+    } steps[] = {
+        {"the same frame again", [] {}, 0},
+        {"a fade", [&] { commands[0].color.a = 0.4f; }, 0},
+        {"moved", [&] { commands[0].rect.x = 600; }, 0},
+        {"a new size", [&] { commands[1].rect.width = 90; }, 1},
+        {"a tint", [&] { commands[0].color = {1, 0.5f, 0.5f, 1}; }, 1},
+        {"a new name", [&] { commands[0].sprite = "another_crop"; }, 1},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        backend->RunFrame();
+        EXPECT_EQ(backend->LastStats().placeholderMisses, step.misses) << step.change;
+        EXPECT_EQ(backend->LastStats().placeholders, 2) << step.change;
+    }
+}
+
+TEST_F(RenderTest, ASteadyPictureLooksTheSameOnceItIsBakedAtItsDrawnSizeAndTint) {
+    // Left half opaque green, right half see-through, so blending shows wherever the picture lets it.
+    Image half{8, 8, std::vector<Pixel>(64, Pixel{0, 255, 0, 255})};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) half.pixels[static_cast<std::size_t>(y * 8 + x)] = {255, 255, 255, 0};
+    ASSERT_TRUE(engine::sdl::SavePicture(half, (scratch / "data" / "sprites" / "half.png").string()));
+    WriteSprite("white", {255, 255, 255, 255});
+    Open();
+    auto part = SpriteCmd("white", {700, 400, 200, 100}, {1, 0.5f, 0, 1});
+    part.fill = 0.25f;
+    commands = {RectCmd({0, 0, 1280, 720}, kBlue),
+                SpriteCmd("half", {100, 100, 200, 200}),                   // scaled, with see-through pixels
+                SpriteCmd("half", {400, 100, 200, 200}, {1, 1, 1, 0.5f}),  // and faded
+                SpriteCmd("white", {700, 100, 100, 100}, {1, 0, 0, 1}),    // opaque, tinted
+                SpriteCmd("white", {900, 100, 100, 100}, {1, 1, 1, 0.5f}), // opaque, faded
+                part};
+    const Image first = Render();
+    EXPECT_EQ(backend->LastStats().variantsBaked, 0);
+    (void)Render();
+    EXPECT_EQ(backend->LastStats().variantsBaked, 5);
+    const Image baked = Render();
+    EXPECT_EQ(backend->LastStats().variantsBaked, 0);
+    ASSERT_EQ(first.pixels.size(), baked.pixels.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < first.pixels.size(); ++i) {
+        const Pixel a = first.pixels[i], b = baked.pixels[i];
+        if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(Near(baked.At(150, 150), kGreen));
+    EXPECT_TRUE(Near(baked.At(250, 150), kBlue));                 // the see-through half still blends
+    EXPECT_TRUE(Near(baked.At(450, 150), {0, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(Near(baked.At(550, 150), kBlue));
+    EXPECT_TRUE(Near(baked.At(750, 150), kRed));
+    EXPECT_TRUE(Near(baked.At(950, 150), {0.5f, 0.5f, 1, 1}));
+    EXPECT_TRUE(Near(baked.At(720, 450), {1, 0.5f, 0, 1}));       // the filled quarter
+    EXPECT_TRUE(Near(baked.At(760, 450), kBlue));
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST_F(RenderTest, APictureLargerThanTheScreenKeepsItsPlaceWhereItCrossesTheEdges) {
+    // Four quadrants; drawn 1480 by 920 from (-100, -100), the quadrants meet near the screen's (640, 360)
+    // (the renderer's fixed-point stepping moves the seam by a few pixels, the same way on every path).
+    Image quads{2, 2, {Pixel{255, 0, 0, 255}, Pixel{0, 255, 0, 255}, Pixel{0, 0, 255, 255}, Pixel{255, 255, 255, 255}}};
+    ASSERT_TRUE(engine::sdl::SavePicture(quads, (scratch / "data" / "sprites" / "quads.png").string()));
+    Open();
+    commands = {SpriteCmd("quads", {-100, -100, 1480, 920})};
+    for (int frame = 0; frame < 3; ++frame) {  // drawn directly, then from its baked variant
+        const Image img = Render();
+        EXPECT_TRUE(Near(img.At(625, 375), kRed)) << frame;  // the picture's top row is the upper half
+        EXPECT_TRUE(Near(img.At(655, 375), kGreen)) << frame;
+        EXPECT_TRUE(Near(img.At(625, 345), kBlue)) << frame;
+        EXPECT_TRUE(Near(img.At(655, 345), {1, 1, 1, 1})) << frame;
+        EXPECT_TRUE(Near(img.At(0, 0), kBlue)) << frame;
+        EXPECT_TRUE(Near(img.At(1279, 719), kGreen)) << frame;
+    }
+}
+
+TEST_F(RenderTest, ATranslucentRectBlendsOverWhatIsUnderItAlsoAcrossTheEdge) {
+    Open();
+    commands = {RectCmd({0, 0, 1280, 720}, kBlue), RectCmd({-50, 600, 400, 300}, {1, 0, 0, 0.5f}),
+                RectCmd({500, 100, 100, 100}, {1, 0, 0, 1})};
+    const Image img = Render();
+    EXPECT_TRUE(Near(img.At(0, 700), {0.5f, 0, 0.5f, 1}));
+    EXPECT_TRUE(Near(img.At(349, 600), {0.5f, 0, 0.5f, 1}));
+    EXPECT_TRUE(Near(img.At(350, 600), kBlue));
+    EXPECT_TRUE(Near(img.At(550, 150), kRed));
+}
+
+TEST_F(RenderTest, ATextsColourIsItsRunsColourNotMultipliedByTheCommandsAgain) {
+    Open();
+    auto grey = TextCmd("Grey words", {100, 100, 400, 60});
+    grey.runs[0].color = {0.5f, 0.5f, 0.5f, 1};
+    grey.color = grey.runs[0].color;  // widgets put the label's colour in both
+    commands = {RectCmd({0, 0, 1280, 720}, {0, 0, 0, 1}), grey};
+    const Image img = Render();
+    int brightest = 0;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 100; x < 500; ++x) brightest = std::max(brightest, int(img.At(x, y).r));
+    EXPECT_NEAR(brightest, 128, 3);
+}
+
+TEST_F(RenderTest, AScreenshotIsTheLastShownFrameEvenWhenTakenWhileTheNextOneRuns) {
+    Open();
+    EXPECT_TRUE(backend->ReadPixels().Empty());  // nothing shown yet
+    commands = {RectCmd({0, 0, 1280, 720}, kRed), SpriteCmd("no_such_crop", {200, 200, 120, 120})};
+    backend->RunFrame();
+    const engine::sdl::PresentStats shown = backend->LastStats();
+    // A share capture runs from a component's per-frame call, before the frame lays out its own commands.
+    Image during;
+    const int hook = engine.AddPhaseHook(engine::Phase::Update, [&] { during = backend->ReadPixels(); });
+    commands = {RectCmd({0, 0, 1280, 720}, kGreen)};
+    backend->RunFrame();
+    engine.RemovePhaseHook(hook);
+    ASSERT_FALSE(during.Empty());
+    EXPECT_TRUE(Near(during.At(640, 600), kRed));
+    EXPECT_TRUE(Near(during.At(206, 260), engine::sdl::PlaceholderColor("no_such_crop")));
+    EXPECT_EQ(shown.placeholders, 1);
+    EXPECT_EQ(backend->LastStats().rects, 1);  // reading back leaves the shown frame's figures alone
+    EXPECT_TRUE(Near(backend->ReadPixels().At(640, 600), kGreen));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The daily growth step with scripted draws: growth, skip days, withering, rain, grass return and crop stages.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "farm_fixture.h"
 #include "game/farming/land_controller.h"
+#include "game/save/save_data.h"
 
 namespace farm_test {
 namespace {
@@ -163,6 +166,40 @@ TEST(GrowthStep, LandslideAndThunderClearTheTileWithinHalfASecond) {
     EXPECT_FALSE(crop.vfxThunderStrike->IsPlaying());
     EXPECT_TRUE(tree.vfxThunderStrike->IsPlaying());
     EXPECT_FALSE(tree.vfxLandSlide->IsPlaying());
+}
+
+TEST(GrowthStep, TheTilesForageKindFollowsEveryWayAForageIsSetAndOnlyATreeDrawsForThunder) {
+    Farm f;
+    f.Level().fltThunderStrikeChance = 50;
+    auto& t = f.Tile(0);
+    auto named = [&](const char* n) {
+        for (const auto& h : t.arrForagePossibility)
+            if (h && h->GetObject().GetName() == n) return h.Get();
+        return static_cast<game::ForageController*>(nullptr);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> set;
+        bool tree;
+    } cases[] = {
+        {"by name", [&] { t.SpawnForage(std::string("Tree")); }, true},
+        {"the meteor's stone", [&] { t.Meteor(); }, false},
+        {"by object", [&] { t.SpawnForage(named("Tree")); }, true},
+        {"a name that matches nothing", [&] { t.SpawnForage(std::string("tree")); }, false},
+        {"restored", [&] { t.LoadData({"", "Tree", 3, static_cast<int>(STATE::GRASS)}); }, true},
+        {"restored as a crop", [&] { t.LoadData({"Carrot Seed", "", 1, static_cast<int>(STATE::WATERED)}); }, false},
+        {"by kind", [&] { t.SpawnForageOfType(game::ForageController::Type::ROCK); }, false},
+    };
+    for (const auto& c : cases) {
+        c.set();
+        EXPECT_EQ(t.forageIsTree(), c.tree) << c.how;
+        if (!t.forage() || t.seed()) continue;
+        // On grass with a forage the day makes the landslide draw, then the thunder draw only under a tree.
+        Random::ScriptFloats({kMiss, kMiss});
+        t.NextDay();
+        EXPECT_EQ(Random::ScriptedLeft(), c.tree ? 0u : 1u) << c.how;
+        Random::ClearScript();
+    }
 }
 
 TEST(GrowthStep, MeteorBurstsAndLeavesGrassHoldingAStoneAtFullHealth) {
