@@ -30,7 +30,7 @@ test: build-asan
 # gets a short, seeded run from its shipped corpus, in a scratch copy (some 5 and 20 seconds).
 fuzz:
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_restore fuzz_content
 	rm -rf build/fuzz/corpus && cp -r fuzz/corpus/restore build/fuzz/corpus
 	cd build/fuzz && ./fuzz/fuzz_restore -seed=1 -runs=20000 -rss_limit_mb=4096 corpus
 	rm -rf build/fuzz/corpus-content && cp -r fuzz/corpus/content build/fuzz/corpus-content

@@ -3,15 +3,20 @@
 
 #include <string>
 
+#include "engine/log.h"
+
 #include "kaddo/framework_texts.h"
 #include "kaddo/inventory_controller.h"
-#include "kaddo/kaddo_error.h"
 #include "kaddo/kaddo_utils.h"
 
 namespace Torvane::Kaddo {
 
 InventoryItem* InventoryItemList::RandomItem() const {
-    if (Items.empty()) throw KaddoError(std::string(texts::EmptyItemList));
+    // An empty list has nothing to give; the caller skips its step rather than stopping the frame.
+    if (Items.empty()) {
+        engine::Log::Error(texts::EmptyItemList);
+        return nullptr;
+    }
     return KaddoUtils::GetRandomValue(Items);
 }
 

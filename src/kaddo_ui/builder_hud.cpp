@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/log.h"
+#include "engine/text/text.h"
 #include "kaddo/builder_controller.h"
 #include "kaddo/inventory_controller.h"
 #include "kaddo/kaddo_controller.h"
@@ -173,8 +174,9 @@ void BuilderHUD::StartCrafting() {
     }
 }
 
-void BuilderHUD::ReduceCraftAmount() { TargetCraftAmount(TargetCraftAmount() - 1); }
-void BuilderHUD::IncreaseCraftAmount() { TargetCraftAmount(TargetCraftAmount() + 1); }
+// The field reads up to the largest int, so the step saturates before the write clamps it.
+void BuilderHUD::ReduceCraftAmount() { TargetCraftAmount(engine::text::SaturatingAdd(TargetCraftAmount(), -1)); }
+void BuilderHUD::IncreaseCraftAmount() { TargetCraftAmount(engine::text::SaturatingAdd(TargetCraftAmount(), 1)); }
 
 void BuilderHUD::ReplaceLetters() {
     std::string rest = StripToNumber(FieldText());
@@ -209,6 +211,11 @@ void BuilderHUD::RefreshActiveBuilds() {
     BuilderController* builder = AssignedBuilder.Get();
     if (!builder) return;
     engine::SceneObject* parent = ObjectOf(BuildLayout);
+    // Rows without their layout would land at the scene's root, far from the screen.
+    if (!parent) {
+        if (!builder->Builds().empty()) engine::Log::Error(ui_texts::BuildRowsWithoutLayout, this);
+        return;
+    }
     for (const auto& build : builder->Builds()) {
         BuilderElement* row = BuilderElement::Create(build, parent, false);
         row->OnCompleteBuildEvent.AddListener(this, [this](BuilderElement* r) { EndCurrentBuild(r); });
@@ -236,6 +243,8 @@ void BuilderHUD::UpdatePossibleItemsAvailability() {
             canCraft = true;
             InventoryController* global = StorageController::GlobalStorage();
             for (const auto& need : requirements) {
+                // An empty entry asks for nothing, as the crafting check itself skips it.
+                if (!need.Item) continue;
                 playerAmount = inventory->GetItemAmount(need.Item);
                 globalAmount = global ? global->GetItemAmount(need.Item) : 0;
                 if (static_cast<long long>(playerAmount) + globalAmount < need.Amount) {

@@ -171,6 +171,7 @@ void DetailedItemElement::SpawnRequirements(InventoryItem* item) {
     DestroyChildren(group);
     if (!item || !item->Craftable()) return;
     for (const auto& entry : item->CraftingReqirements()) {
+        if (!entry.Item) continue;  // an empty entry asks for nothing, so it shows nothing
         SimpleItemElement* row = SimpleItemElement::Spawn(SimpleItemPrefab, group);
         if (!row) return;
         row->SetElement(entry.Item, entry.Amount, false);
@@ -227,10 +228,14 @@ void NeededItemsElement::ShowPanel(engine::SceneObject* targetObject, const Inve
 
 void NeededItemsElement::UpdateItems(const InventoryItemAmountList* list) {
     engine::SceneObject* layout = ObjectOf(ItemLayout);
-    if (list) {
+    if (list && !layout) {
+        // Rows without their layout would land at the scene's root, far from the panel.
+        if (!list->Items.empty()) engine::Log::Error(ui_texts::NeededItemsWithoutLayout, this);
+    } else if (list) {
         DestroyChildren(layout);
         const engine::Prefab* rowTemplate = SimpleItemElement::SimpleItemPrefab();
         for (const auto& entry : list->Items) {
+            if (!entry.Item) continue;  // an empty entry asks for nothing, so it shows nothing
             SimpleItemElement* row = SimpleItemElement::Spawn(rowTemplate, layout);
             if (!row) break;
             row->SetElement(entry.Item, entry.Amount, true);

@@ -31,6 +31,8 @@ inline constexpr std::string_view NoneAmount = "None";
 inline constexpr std::string_view NoSimpleRowTemplate =
     "There is no simple item row template (SimpleItemDisplay); no rows were made.";
 inline constexpr std::string_view NoNeededItemsList = "There was no list to display for needed items!";
+inline constexpr std::string_view NeededItemsWithoutLayout =
+    "The needed items panel has no item layout; no rows were made.";
 inline constexpr std::string_view NeededItemsWithoutCamera =
     "The needed items panel cannot follow its object: the scene has no main camera or no canvas scaler.";
 inline constexpr std::string_view NeededItemsWithoutScreen =
@@ -46,6 +48,8 @@ inline constexpr std::string_view BuildCompletionLabel = "Build completion eleme
 inline constexpr std::string_view CouldNotAddBuild = "Could not add build because the players didnt have all required items!";
 inline constexpr std::string_view CompletedItemBuild = "Completed item build: ";
 inline constexpr std::string_view BuilderTemplateMissing = "Builder HUD object could not be read from resources!";
+inline constexpr std::string_view BuildRowsWithoutLayout =
+    "The builder HUD has no build layout; no build rows were made.";
 inline constexpr std::string_view NoRegistryForCrafting =
     "The builder HUD found no item registry; no craftable items are listed.";
 inline std::string AmountNotANumber(std::string_view stripped) {
@@ -56,6 +60,10 @@ inline std::string AmountNotANumber(std::string_view stripped) {
 inline constexpr std::string_view StorageShowWithoutTargets =
     "You are trying to open a storage HUD without defining which storage and inventory should be targeted! This is "
     "not allowed!";
+inline std::string StorageRowWithoutColumn(bool inventorySide, std::string_view itemName) {
+    return std::string("The storage HUD has no ") + (inventorySide ? "inventory" : "storage") +
+           " column; no row was made for " + std::string(itemName) + ".";
+}
 
 // Grid panel and layout helpers.
 inline constexpr std::string_view GridWithoutInventory =

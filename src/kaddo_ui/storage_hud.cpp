@@ -48,7 +48,13 @@ void StorageHUD::ClearContainers() {
 }
 
 ItemElement* StorageHUD::MakeRow(InventoryItem* item, int amount, bool inventorySide) {
-    ItemElement* row = ItemElement::Create(item, amount, ObjectOf(inventorySide ? InventoryItemContainer : StorageItemContainer));
+    engine::SceneObject* column = ObjectOf(inventorySide ? InventoryItemContainer : StorageItemContainer);
+    // A row without its column would land at the scene's root, far from the screen.
+    if (!column) {
+        engine::Log::Error(ui_texts::StorageRowWithoutColumn(inventorySide, item ? item->ItemName() : std::string()), this);
+        return nullptr;
+    }
+    ItemElement* row = ItemElement::Create(item, amount, column);
     if (inventorySide)
         row->OnInteractEvent.AddListener(this, [this](ItemElement* r) { ChangeInventoryElement(r); });
     else

@@ -8,6 +8,7 @@
 #include "engine/settings/stored_settings.h"
 #include "engine/texts.h"
 #include "game/const_data.h"
+#include "game/save/save_texts.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 #include "engine/audio/recording_audio_output.h"
@@ -73,6 +74,46 @@ TEST_F(GameManagerTest, PremiumCashSurvivesARestartOfTheProgram) {
     ASSERT_TRUE(second.engine.LoadSceneNow(0));
     EXPECT_EQ(GameManager::instance->intCash(), 25);
     EXPECT_TRUE(second.log.Problems().empty());
+}
+
+// A stray value in the settings file costs only itself: premium cash and the saved run are there at the next
+// start, and a cash value of the wrong kind reads as none but is kept aside before the next change replaces it.
+TEST_F(GameManagerTest, PremiumCashAndTheSavedRunSurviveABadValueBesideThem) {
+    const std::string cash(game::ConstData::CASH), run(game::save_texts::kKeyData);
+    const std::string saved = R"({"totalDays": 9})";
+    struct Case {
+        const char* what;
+        std::string file;
+        int cash;                        ///< premium cash the program starts with
+        std::vector<std::string> lines;  ///< problems logged while the title loads
+    };
+    testing_support::TempFolder folder;
+    const std::filesystem::path main = folder.Path() / "settings.json";
+    const std::string text = engine::DumpJson(engine::Json(saved));
+    const Case cases[] = {
+        {"a flag", "{\"Cash\": 25, \"Data\": " + text + ", \"Tutorial\": true}", 25,
+         {engine::settings_texts::Dropped(main, "Tutorial")}},
+        {"an unrelated object", "{\"Extra\": {}, \"Cash\": 25, \"Data\": " + text + "}", 25,
+         {engine::settings_texts::Dropped(main, "Extra")}},
+        {"cash as a text", "{\"Cash\": \"500\", \"Data\": " + text + "}", 0,
+         {engine::settings_texts::WrongKind(cash, true)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.Path());
+        folder.Write("settings.json", c.file);
+        GameManager::instance.Reset();
+        testing_support::Harness start;
+        StoreScope file(std::make_unique<engine::FileSettings>(folder.Path()));
+        start.engine.RegisterScene(0, "Title", [](engine::Engine& e) { BuildProgram(e); });
+        ASSERT_TRUE(start.engine.LoadSceneNow(0));
+        EXPECT_EQ(GameManager::instance->intCash(), c.cash);
+        EXPECT_EQ(engine::StoredSettings::Current().GetString(run), saved);
+        GameManager::instance->UpdateCash(5);
+        EXPECT_EQ(start.log.Problems(), c.lines);
+        EXPECT_EQ(testing_support::ReadText(folder.Path() / "settings.json.corrupt-1"), c.file);
+        EXPECT_EQ(engine::FileSettings(folder.Path()).GetInt(cash), c.cash + 5);
+    }
 }
 
 TEST_F(GameManagerTest, ASecondCopyDestroysItselfBeforeReadingCash) {

@@ -1,157 +1,77 @@
-// The farm's and the tutorial's screens as the desktop draws them: in every state each label fits its box at the
-// real font and no sprite falls back to a placeholder; every authored text is tried in the box that shows it.
+// The farm's and the tutorial's screens as the desktop draws them: in every state of the screen table each label
+// fits its box at the real font and no sprite falls back to a placeholder; every authored text is tried in the box that shows it.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "backends/sdl/offscreen_presenter.h"
-#include "engine/services/desktop_overlay.h"
-#include "engine/services/local_purchases.h"
-#include "engine/services/services.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
-#include "game/item/inventory_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/iap/iap_manager.h"
-#include "game/ui/inventory/inventory_ui_controller.h"
-#include "game/ui/menu/end_of_week_ui_controller.h"
-#include "game/ui/menu/share_ui_controller.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/quest/quest_item_controller.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/workshop/workshop_ui_controller.h"
 #include "game/scenes/farm_scene_fixture.h"
+#include "game/scenes/screen_states.h"
 #include "game_desktop/screen_check.h"
 
 namespace {
 
-/// What a state's arranging step works on.
-struct Farm {
-    testing_support::Harness& h;
-    game::FarmScene& scene;
-};
+using screen_states::Row;
 
-/// One state of the farm's screens, arranged from a quiet first day.
-struct ScreenState {
-    const char* name;
-    std::function<void(Farm&)> arrange;
-};
-void PrintTo(const ScreenState& state, std::ostream* out) { *out << state.name; }
-
-game::PowerController* AnyPower() { return game::LevelManager::instance->listTotalDailyPower.front().Get(); }
-
-/// Taps the centre of the first active widget of that name through the pointer, as a player would.
-void TapNamed(Farm& t, const std::string& name) {
-    for (engine::SceneObject* o : t.h.engine.AllObjects())
-        if (o->GetName() == name && o->ActiveInHierarchy()) {
-            engine::InstallUi(t.h.engine).LayoutAll();
-            const engine::Rect r = engine::RectTransform::Of(*o)->ScreenRect();
-            t.h.Tap({r.x + r.width / 2, r.y + r.height / 2});
-            return;
+/// A row's name as a test name: "shop, selling" reads ShopSelling.
+std::string TestName(const std::string& name) {
+    std::string out;
+    bool word = true;
+    for (const char c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            word = true;
+            continue;
         }
-    ADD_FAILURE() << "no active widget named " << name;
+        out += word ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        word = false;
+    }
+    return out;
 }
 
-void TakeFirstQuest(Farm& t) {
-    game::UIManager::instance->ShowQuestSelection();
-    t.h.Step(30);
-    TapNamed(t, "TakeButton");
-}
-
-/// Taps through the villager's lines until the dialogue has ended.
-void FinishDialogue(Farm& t) {
-    for (int i = 0; i < 600 && game::UIManager::instance->questUI->IsInDialog(); ++i) t.h.Tap({640, 360});
-}
-
-const std::vector<ScreenState>& FarmStates() {
-    static const std::vector<ScreenState> states = {
-        {"Field", [](Farm&) {}},
-        {"Shop", [](Farm&) { game::UIManager::instance->shopUI->Toggle(); }},
-        {"ShopSelling",
-         [](Farm& t) {
-             game::UIManager::instance->shopUI->Toggle();
-             t.h.Step(30);
-             game::UIManager::instance->shopUI->ShowSell();
-         }},
-        {"Bag", [](Farm& t) { TapNamed(t, "BagButton"); }},
-        {"BagSlotChosen",
-         [](Farm& t) {
-             TapNamed(t, "BagButton");
-             t.h.Step(30);
-             TapNamed(t, "Slot0");
-         }},
-        {"Workshop", [](Farm& t) { TapNamed(t, "WorkshopButton"); }},
-        {"Store", [](Farm& t) { t.scene.store->SetActive(true); }},
-        {"Statistics", [](Farm& t) { t.scene.share->Show(); }},
-        {"QuestSelection", [](Farm&) { game::UIManager::instance->ShowQuestSelection(); }},
-        {"VillagerDialogue", TakeFirstQuest},
-        {"QuestTaken",
-         [](Farm& t) {
-             TakeFirstQuest(t);
-             FinishDialogue(t);
-         }},
-        {"RentMessage", [](Farm&) { game::PopUpManager::instance->rent->ShowStarting(); }},
-        {"RentFailed", [](Farm&) { game::PopUpManager::instance->rent->ShowFailed(); }},
-        {"RentAmount", [](Farm&) { game::PopUpManager::instance->ShowRentAmount(); }},
-        {"DayChange", [](Farm&) { game::PopUpManager::instance->ShowDayChange(); }},
-        {"News", [](Farm&) { game::PopUpManager::instance->ShowNews(AnyPower()); }},
-        {"Gift",
-         [](Farm& t) {
-             const auto& stacks = t.scene.bag->GetObject().GetComponent<Torvane::Kaddo::InventoryController>()->Items();
-             game::PopUpManager::instance->ShowGift(*stacks.front());
-         }},
-        {"Reward", [](Farm&) { game::PopUpManager::instance->ShowReward(AnyPower()); }},
-        {"CurrentQuest",
-         [](Farm& t) {
-             TakeFirstQuest(t);
-             FinishDialogue(t);
-             game::PopUpManager::instance->ShowCurrentQuest();
-         }},
-        {"NextDayConfirmation", [](Farm&) { game::PopUpManager::instance->ShowNextDayConfirmation(); }},
-        {"EndOfWeek", [](Farm&) { game::PopUpManager::instance->popEndOfWeek->Show(); }},
-        {"PurchaseQuestion",
-         [](Farm& t) {
-             (void)engine::services::DesktopServiceOverlay::Install(t.h.engine);
-             t.scene.store->SetActive(true);
-             t.h.Step();
-             game::IAPManager::instance->BuyProduct(game::product::cash_150);
-         }},
-    };
-    return states;
-}
-
-/// With FARM_SCREENSHOT_DIR set, each checked state is also painted there as <suite>_<state>.png to look at.
+/// With FARM_SCREENSHOT_DIR set, each checked state is also painted there as <name>.png to look at.
 void SaveShot(engine::sdl::OffscreenPresenter& desk, engine::Engine& engine, const std::string& name) {
     const char* dir = std::getenv("FARM_SCREENSHOT_DIR");
     if (!dir || !*dir) return;
     EXPECT_TRUE(engine::sdl::SavePicture(desk.Paint(engine.Draw()), std::string(dir) + "/" + name + ".png"));
 }
 
-class FarmScreensFit : public farm_testing::FarmSceneTest, public ::testing::WithParamInterface<ScreenState> {
+// The same states the tap checks walk, each reached the same way, then looked at with the desktop's font.
+class ScreensFit : public ::testing::TestWithParam<Row> {
 protected:
     engine::sdl::OffscreenPresenter measurer;
 };
 
-TEST_P(FarmScreensFit, EveryTextFitsItsBoxAndEverySpriteHasAPicture) {
+TEST_P(ScreensFit, EveryTextFitsItsBoxAndEverySpriteHasAPicture) {
     ASSERT_TRUE(measurer.Ok());
-    Start();
-    Farm farm{h, scene};
-    GetParam().arrange(farm);
-    h.Step(90);  // show animations and typewriters settle
-    SaveShot(measurer, h.engine, std::string("Farm_") + GetParam().name);
-    const auto faults = desktop_check::ScreenFaults(h.engine, measurer);
-    EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n" << ::testing::PrintToString(faults);
+    const Row& row = GetParam();
+    screen_states::Played played(row);
+    row.enter(played.stage);
+    played.h.Step(90);  // show animations and typewriters settle
+    if (row.isTutorial) {
+        EXPECT_EQ(game::TutorialManager::instance->arrTutorial.size(), screen_states::TutorialSteps().size())
+            << "the table lacks a tutorial step";
+    }
+    SaveShot(measurer, played.h.engine, TestName(row.name));
+    const auto faults = desktop_check::ScreenFaults(played.h.engine, measurer);
+    EXPECT_TRUE(faults.empty()) << row.name << ":\n" << ::testing::PrintToString(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Farm, FarmScreensFit, ::testing::ValuesIn(FarmStates()),
-                         [](const ::testing::TestParamInfo<ScreenState>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensFit, ::testing::ValuesIn(screen_states::Rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return TestName(info.param.name); });
 
 }  // namespace
 
@@ -225,33 +145,6 @@ TEST_F(TilePopUps, APopUpIsReadableAndNeverUnderTheHUDOnTheTopRowOrElsewhere) {
 
 namespace {
 
-class TutorialScreensFit : public farm_testing::FarmSceneTest {};
-
-// Each guided step as it first shows, moved on by the manager rather than by doing the step.
-TEST_F(TutorialScreensFit, EveryStepShowsItsTextsInTheirBoxesAndNoPlaceholder) {
-    engine::sdl::OffscreenPresenter desk;
-    ASSERT_TRUE(desk.Ok());
-    game::RegisterGameScenes(h.engine);
-    h.Build([](engine::Engine& e) { e.CreateObject("GameManager")->AddComponent<game::GameManager>(); });
-    scene = game::BuildTutorialScene(h.engine);
-    testing_support::FinishRunStart(h, *scene.level.Get());
-    game::TutorialManager* tutorial = game::TutorialManager::instance.Get();
-    ASSERT_NE(tutorial, nullptr);
-    const int steps = static_cast<int>(tutorial->arrTutorial.size());
-    ASSERT_GT(steps, 0);
-    for (int step = 0; step < steps && tutorial->intState() == step; ++step) {
-        h.Step(60);
-        SaveShot(desk, h.engine, "Tutorial_" + std::to_string(step));
-        const auto faults = desktop_check::ScreenFaults(h.engine, desk);
-        EXPECT_TRUE(faults.empty()) << "step " << step << ":\n" << ::testing::PrintToString(faults);
-        tutorial->NextTutorial();
-    }
-}
-
-}  // namespace
-
-namespace {
-
 class AuthoredTextsFit : public farm_testing::FarmSceneTest {
 protected:
     void ExpectSound(const std::string& what) {
@@ -264,7 +157,7 @@ protected:
 // The states above show one villager and one event; every authored line and event must fit where it is shown.
 TEST_F(AuthoredTextsFit, EveryDialogueLineEventAndQuestCardFitsTheBoxThatShowsIt) {
     Start();
-    Farm farm{h, scene};
+    screen_states::Stage stage{h.engine, [this](engine::Vec2 p) { h.Tap(p); }, [this](int n) { h.Step(n); }, scene};
     game::PopUpManager& pops = *game::PopUpManager::instance.Get();
     for (const auto& held : game::PowerManager::instance->arrPowerController) {
         game::PowerController* power = held.Get();
@@ -290,7 +183,7 @@ TEST_F(AuthoredTextsFit, EveryDialogueLineEventAndQuestCardFitsTheBoxThatShowsIt
             npc->intLevel = was;
         }
 
-    TakeFirstQuest(farm);
+    screen_states::detail::TakeFirstQuest(stage);
     h.Step(30);
     game::QuestUIController& quests = *game::UIManager::instance->questUI.Get();
     for (game::NPCData* npc : level->arrNPCs)

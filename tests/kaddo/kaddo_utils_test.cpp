@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "kaddo/item_lists.h"
-#include "kaddo/kaddo_error.h"
 #include "kaddo/kaddo_utils.h"
 #include "support/harness.h"
 
@@ -143,14 +142,13 @@ TEST_F(ScriptedBytesTest, RandomPicksFromListsAndTheirEmptyCases) {
     Script({2});
     list.Items = {&a, &b, &a, &b};
     EXPECT_EQ(list.RandomItem(), &a);
+    // An empty list gives nothing, says so once and draws nothing.
     list.Items.clear();
-    try {
-        (void)list.RandomItem();
-        FAIL() << "an empty list gave an item";
-    } catch (const engine::EngineError& e) {
-        EXPECT_NE(dynamic_cast<const KaddoError*>(&e), nullptr);
-        EXPECT_EQ(std::string(e.what()), texts::EmptyItemList);
-    }
+    h.log.Clear();
+    consumed = 0;
+    EXPECT_EQ(list.RandomItem(), nullptr);
+    EXPECT_EQ(h.log.Messages(LogLevel::Error), (Lines{std::string(texts::EmptyItemList)}));
+    EXPECT_EQ(consumed, 0u);
 }
 
 TEST(KaddoUtilsTest, SystemDrawsCoverTheirWholeRangeAndNothingBeyond) {

@@ -71,12 +71,21 @@ TEST_F(BuilderHudTest, AmountFieldReadsWritesAndFilters) {
         hud->ReplaceLetters();
         EXPECT_EQ(Field(), text) << typed;
     }
-    Field("1x");
-    hud->ReduceCraftAmount();
-    EXPECT_EQ(Field(), "1x");
-    Field("99x");
-    hud->IncreaseCraftAmount();
-    EXPECT_EQ(Field(), "99x");
+    // The buttons step the read amount and the write clamps it, also from the largest amount the field reads.
+    struct Step {
+        const char* typed;
+        bool increase;
+        const char* text;
+    };
+    for (const Step c : {Step{"1x", false, "1x"}, {"0x", false, "1x"}, {"5x", true, "6x"}, {"99x", true, "99x"},
+                         {"2147483647x", true, "99x"}, {"2147483647x", false, "99x"}}) {
+        Field(c.typed);
+        if (c.increase)
+            hud->IncreaseCraftAmount();
+        else
+            hud->ReduceCraftAmount();
+        EXPECT_EQ(Field(), c.text) << c.typed << (c.increase ? " +1" : " -1");
+    }
 }
 
 TEST_F(BuilderHudTest, ShowListsCraftableItemsOnceAndHideRaisesOnce) {
@@ -137,22 +146,30 @@ TEST_F(BuilderHudTest, NonCraftableRowsAreNotSelected) {
 }
 
 TEST_F(BuilderHudTest, RowColoursFollowTheInventoryAndTheGlobalStorage) {
+    // A beam's list has an empty entry before its 2 wood: it asks for nothing, for the colour as for crafting.
+    InventoryItem beam{{.ItemName = "Beam", .CraftingRequirements = {{nullptr, 4}, {&wood, 2}}, .Craftable = true,
+                        .MaxAmount = 10, .BuildTime = 1}};
+    registry->items.insert(registry->items.begin() + 3, &beam);
     struct Case {
         bool global;
         int held, stored;
-        bool can;
+        bool plank, beam;
     };
     hud->Show(builder, bag);
     InventoryController* global = StorageController::GlobalStorage();
-    for (const Case c : {Case{false, 5, 0, true}, {false, 4, 5, false}, {true, 2, 3, true}, {true, 2, 2, false}}) {
+    for (const Case c : {Case{false, 5, 0, true, true}, {false, 4, 5, false, true}, {false, 1, 5, false, false},
+                         {true, 2, 3, true, true}, {true, 1, 1, false, true}, {true, 1, 0, false, false},
+                         {true, 2, 2, false, true}}) {
         bag->Items().clear();
         global->Items().clear();
         bag->AddItem(&wood, c.held);
         global->AddItem(&wood, c.stored);
         builder->SetGlobalAccess(c.global);
         h.Step();
-        EXPECT_EQ(Row(&plank)->CurrentColor(), c.can ? hud->CanCraftColor : hud->CannotCraftColor)
-            << c.global << " " << c.held << " " << c.stored;
+        SCOPED_TRACE(::testing::Message() << c.global << " " << c.held << " " << c.stored);
+        EXPECT_EQ(Row(&plank)->CurrentColor(), c.plank ? hud->CanCraftColor : hud->CannotCraftColor);
+        EXPECT_EQ(Row(&beam)->CurrentColor(), c.beam ? hud->CanCraftColor : hud->CannotCraftColor);
+        EXPECT_EQ(builder->CheckCrafting(&beam, bag), c.beam);
     }
     // The wall row comes last and stops at its stone, which neither side holds.
     EXPECT_EQ(hud->playerAmount, 0);
@@ -195,6 +212,18 @@ TEST_F(BuilderHudTest, AFailedCollectionKeepsTheRowAndStillLogsCompletion) {
     EXPECT_EQ(hud->BuildElements().size(), 1u);
     EXPECT_TRUE(h.log.Contains(engine::LogLevel::Info, std::string(ui_texts::CompletedItemBuild) + "Plank"));
     EXPECT_FALSE(h.log.Problems().empty());
+}
+
+// Build rows without their layout would float at the scene's root: none is made, and that is logged once.
+TEST_F(BuilderHudTest, AMissingBuildLayoutMakesNoBuildRowsAndSaysSo) {
+    ASSERT_TRUE(builder->Add(&plank));
+    h.engine.Destroy(hud->BuildLayout.Get());
+    h.Step();
+    hud->Show(builder, bag);
+    EXPECT_EQ(Errors(), Lines{std::string(ui_texts::BuildRowsWithoutLayout)});
+    EXPECT_TRUE(hud->BuildElements().empty());
+    EXPECT_TRUE(h.engine.FindComponents<BuilderElement>(true).empty());
+    EXPECT_EQ(builder->BuildAmount(), 1);
 }
 
 TEST_F(BuilderHudTest, ABuildWithNegativeTimeCompletes) {

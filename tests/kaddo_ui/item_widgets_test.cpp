@@ -158,6 +158,16 @@ TEST_F(DetailsTest, ShowsCraftableItemsWithRequirementsAndClearsThemForOthers) {
     EXPECT_EQ(details->AssignedGroup()->alpha, 0);
 }
 
+TEST_F(DetailsTest, AnEmptyRequirementEntryMakesNoRow) {
+    InventoryItem gate{{.ItemName = "Gate", .CraftingRequirements = {{&wood, 1}, {nullptr, 3}, {&stone, 2}},
+                        .Craftable = true, .MaxAmount = 1}};
+    details->DisplayDetails(&gate);
+    ASSERT_EQ(group->ChildCount(), 2);
+    EXPECT_EQ(group->Child(0)->GetName(), "ItemInstance_WoodAsset");
+    EXPECT_EQ(group->Child(1)->GetName(), "ItemInstance_StoneAsset");
+    EXPECT_TRUE(h.log.Entries().empty());
+}
+
 TEST_F(DetailsTest, WithoutAGroupLogsItsLabelAndKeepsTheOldRows) {
     details->DisplayDetails(&plank);
     h.engine.Destroy(details->CraftingRequirementGroup.Get());
@@ -175,6 +185,9 @@ protected:
         ScreenTest::SetUp();
         h.Build([&](engine::Engine& e) {
             panel = e.CreateObject("Panel")->AddComponent<NeededItemsElement>();
+            layout = e.CreateObject("Layout");
+            layout->AddComponent<engine::RectTransform>();
+            panel->ItemLayout = layout->AddComponent<engine::VerticalLayoutGroup>();
             anchor = e.CreateObject("Anchor");
             anchor->localPosition = {2, 1, 0};
         });
@@ -185,6 +198,7 @@ protected:
         h.engine.CreateObject("Canvas")->AddComponent<engine::CanvasScaler>()->referenceResolution = reference;
     }
     NeededItemsElement* panel = nullptr;
+    engine::SceneObject* layout = nullptr;
     engine::SceneObject* anchor = nullptr;
     engine::Camera* camera = nullptr;
     InventoryItemAmountList list{{{&wood, 2}, {&stone, 1}}};
@@ -224,9 +238,6 @@ TEST_F(NeededItemsTest, SkipsAFrameWithOneErrorWithoutCameraOrScreen) {
 }
 
 TEST_F(NeededItemsTest, AMissingListLogsAndDropsTheAnchorButKeepsTheRows) {
-    engine::SceneObject* layout = h.engine.CreateObject("Layout");
-    layout->AddComponent<engine::RectTransform>();
-    panel->ItemLayout = layout->AddComponent<engine::VerticalLayoutGroup>();
     panel->ShowPanel(anchor, &list);
     ASSERT_EQ(layout->ChildCount(), 2);
     EXPECT_TRUE(layout->Child(0)->GetComponent<SimpleItemElement>()->ForceSize());
@@ -236,6 +247,24 @@ TEST_F(NeededItemsTest, AMissingListLogsAndDropsTheAnchorButKeepsTheRows) {
     EXPECT_EQ(Infos(), Lines{std::string(ui_texts::NoNeededItemsList)});
     EXPECT_EQ(panel->CurrentAnchor(), nullptr);
     EXPECT_EQ(layout->ChildCount(), 2);
+}
+
+TEST_F(NeededItemsTest, AnEmptyEntryMakesNoRowAndNoLayoutMakesNoneAtAll) {
+    const InventoryItemAmountList gapped{{{&wood, 2}, {nullptr, 5}, {&stone, 1}}};
+    panel->ShowPanel(anchor, &gapped);
+    ASSERT_EQ(layout->ChildCount(), 2);
+    EXPECT_EQ(layout->Child(1)->GetName(), "ItemInstance_StoneAsset");
+    EXPECT_TRUE(h.log.Entries().empty());
+
+    // Without its layout the rows would land at the scene's root: none is made, and that is logged.
+    h.engine.Destroy(layout);
+    h.Step();
+    h.log.Clear();
+    panel->ShowPanel(anchor, &list);
+    h.Step();
+    EXPECT_TRUE(h.engine.FindComponents<SimpleItemElement>(true).empty());
+    EXPECT_EQ(Errors(), (Lines{std::string(ui_texts::NeededItemsWithoutLayout), std::string(ui_texts::NeededItemsWithoutCamera)}));
+    EXPECT_EQ(panel->CurrentAnchor(), anchor);
 }
 
 }  // namespace

@@ -102,6 +102,30 @@ TEST_F(StorageHudTest, MovesUpdateOrAddTheRowsOnBothSides) {
     }
 }
 
+// A column that is missing gets no rows, each omission logged; rows at the scene's root would float off the screen.
+TEST_F(StorageHudTest, AMissingColumnGetsNoRowsAndSaysSo) {
+    bag->AddItem(&wood, 3);
+    bag->AddItem(&stone, 2);
+    boxInventory->AddItem(&stone, 4);
+    for (const bool inventorySide : {true, false}) {
+        SCOPED_TRACE(inventorySide ? "inventory column" : "storage column");
+        if (!inventorySide) hud->InventoryItemContainer = Column("InventoryColumnAgain");
+        auto& missing = inventorySide ? hud->InventoryItemContainer : hud->StorageItemContainer;
+        h.engine.Destroy(&missing->GetObject());
+        h.Step();
+        h.log.Clear();
+        hud->IsVisible = false;
+        hud->Show(storage, bag);
+        const Lines lines = inventorySide ? Lines{ui_texts::StorageRowWithoutColumn(true, "Wood"),
+                                                  ui_texts::StorageRowWithoutColumn(true, "Stone")}
+                                          : Lines{ui_texts::StorageRowWithoutColumn(false, "Stone")};
+        EXPECT_EQ(Errors(), lines);
+        EXPECT_EQ(Column(hud->InventoryElements()), inventorySide ? Lines{} : (Lines{"Wood 3x", "Stone 2x"}));
+        EXPECT_EQ(Column(hud->StorageElements()), inventorySide ? (Lines{"Stone 4x"}) : Lines{});
+        EXPECT_EQ(h.engine.FindComponents<ItemElement>(true).size(), inventorySide ? 1u : 2u);
+    }
+}
+
 TEST_F(StorageHudTest, StorageMovesComeBackAtTheEndOfTheInventoryColumn) {
     bag->AddItem(&stone, 1);
     boxInventory->AddItem(&wood, 4);

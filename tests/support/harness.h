@@ -1,5 +1,6 @@
 // The headless test harness: an engine, the scripted backend and a captured log, ready to load scenes and tap.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,9 +13,12 @@ namespace testing_support {
 
 class Harness {
 public:
-    explicit Harness(int width = 1280, int height = 720) : backend(engine, width, height) {
+    /// The seed every test starts from unless it asks for another.
+    static constexpr std::uint64_t kSeed = 12345;
+
+    explicit Harness(int width = 1280, int height = 720, std::uint64_t seed = kSeed) : backend(engine, width, height) {
         engine::Random::ClearScript();
-        engine::Random::Seed(12345);
+        engine::Random::Seed(seed);
     }
     ~Harness() { engine::Random::ClearScript(); }
 

@@ -8,6 +8,8 @@
 #include "engine/core/engine.h"
 #include "engine/event/authored.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world/world.h"
 
 namespace engine {
 
@@ -63,7 +65,12 @@ void ParticleEffect::Update() {
     Emit(whole);
 }
 
-void ParticleEffect::OnDisable() { Stop(true); }
+void ParticleEffect::OnEnable() { InstallUi(GetObject().GetEngine()).World().Register(*this); }
+
+void ParticleEffect::OnDisable() {
+    Stop(true);
+    if (auto* world = WorldSystem::Find(GetObject().GetEngine())) world->Unregister(*this);
+}
 
 void ParticleEffect::AppendDrawCommands(DrawList& list, const std::function<Vec2(Vec3)>& worldToScreen,
                                         float pixelsPerUnit) const {

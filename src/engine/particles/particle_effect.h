@@ -1,4 +1,4 @@
-// ParticleEffect: a timed burst-and-stream of simple particles in world space, drawn by whoever owns the camera.
+// ParticleEffect: a timed burst-and-stream of simple particles in world space, drawn through the main camera.
 #pragma once
 #include <functional>
 #include <random>
@@ -24,7 +24,8 @@ struct Particle {
 
 /// Owns its particles and its play clock: emits for `duration` seconds (or for ever when looping), then lets
 /// the last particles fade out. It simulates in its per-frame call, so it rests while its object is inactive, and
-/// deactivation clears it. Its own generator keeps emission off the game's random source.
+/// deactivation clears it. Its own generator keeps emission off the game's random source. While enabled the world
+/// system draws it over the world's sprites.
 class ParticleEffect final : public Component {
 public:
     float duration = 1;
@@ -54,6 +55,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

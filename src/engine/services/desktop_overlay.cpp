@@ -1,4 +1,4 @@
-// The local ad placeholder and purchase question, drawn on a canvas above every scene.
+// The local banner, ad placeholder and purchase question, drawn on a canvas above every scene.
 #include "engine/services/desktop_overlay.h"
 
 #include "engine/services/local_ads.h"
@@ -45,6 +45,12 @@ SceneObject& Panel(SceneObject& canvas, const char* name, Color shade) {
     return panel;
 }
 
+constexpr float kBannerHeight = 60;
+
+bool AtTop(BannerPosition position) {
+    return position == BannerPosition::Top || position == BannerPosition::TopLeft || position == BannerPosition::TopRight;
+}
+
 LocalAds* Ads() {
     Services* s = Services::CurrentOrNull();
     return s ? s->AdsAs<LocalAds>() : nullptr;
@@ -78,6 +84,15 @@ DesktopServiceOverlay& DesktopServiceOverlay::Install(Engine& engine) {
 void DesktopServiceOverlay::Build() {
     SceneObject& canvas = GetObject();
 
+    // The banner takes no taps: the screen under it stays playable, as beside a real banner.
+    SceneObject& banner = Rect(canvas, "Banner", {0, 0}, {1, 0}, {0, kBannerHeight / 2}, {0, kBannerHeight});
+    auto* strip = banner.AddComponent<Image>();
+    strip->color = {0.1f, 0.1f, 0.16f, 0.9f};
+    strip->raycastTarget = false;
+    Label(banner, "Caption", {0, 0}, {600, kBannerHeight}, 22).SetText("Advertisement");
+    banner.SetActive(false);
+    bannerStrip_ = &banner;
+
     SceneObject& ad = Panel(canvas, "Ad", {0.05f, 0.05f, 0.1f, 0.96f});
     adText_ = &Label(ad, "Title", {0, 80}, {900, 160}, 44);
     ButtonAt(ad, "Close", "Close", {0, -120}, {0.85f, 0.3f, 0.3f, 1}).onClick.AddListener(this, [] {
@@ -100,6 +115,16 @@ void DesktopServiceOverlay::Update() {
     LocalAds* ads = Ads();
     const auto* ad = ads ? &ads->ActiveFullscreenAd() : nullptr;
     const bool showAd = ad && ad->has_value();
+    if (SceneObject* banner = bannerStrip_.Get()) {
+        const bool showBanner = ads && ads->BannerState().visible;
+        if (showBanner)
+            if (auto* rect = RectTransform::Of(*banner)) {
+                const bool top = AtTop(ads->BannerState().position);
+                rect->SetAnchors({0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f});
+                rect->SetAnchoredPosition({0, top ? -kBannerHeight / 2 : kBannerHeight / 2});
+            }
+        if (banner->ActiveSelf() != showBanner) banner->SetActive(showBanner);
+    }
     if (SceneObject* panel = adPanel_.Get()) {
         if (showAd)
             if (auto* t = adText_.As<Text>())

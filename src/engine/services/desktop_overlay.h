@@ -1,11 +1,12 @@
-// The desktop's face for the local ads and purchases: a full-screen ad until closed, and a Buy/Cancel question.
+// The desktop's face for the local ads and purchases: a banner strip, a full-screen ad until closed, and a
+// Buy/Cancel question.
 #pragma once
 #include "engine/core/engine.h"
 
 namespace engine::services {
 
-/// Owns a kept canvas above every scene; each frame it shows the local ad placeholder or the pending purchase
-/// of the current services, and its buttons end them as a real store or ads network would.
+/// Owns a kept canvas above every scene; each frame it shows the local banner, the local ad placeholder or the
+/// pending purchase of the current services, and its buttons end them as a real store or ads network would.
 class DesktopServiceOverlay final : public Component {
 public:
     /// Makes the overlay (once per engine) and switches the local stand-ins to wait for the player.
@@ -16,7 +17,7 @@ protected:
 
 private:
     void Build();
-    Handle<SceneObject> adPanel_, purchasePanel_;
+    Handle<SceneObject> bannerStrip_, adPanel_, purchasePanel_;
     Handle<Component> adText_, purchaseText_;
 };
 

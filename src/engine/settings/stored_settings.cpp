@@ -21,20 +21,32 @@ bool StoredSettings::Has(std::string_view key) const { return values_.contains(s
 
 int StoredSettings::GetInt(std::string_view key, int fallback) const {
     auto it = values_.find(std::string(key));
-    return it != values_.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    if (it == values_.end()) return fallback;
+    if (it->is_number_integer()) return it->get<int>();
+    Log::Warning(texts::WrongKind(key, true));
+    KindMismatch(key);
+    return fallback;
 }
 
 std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) const {
     auto it = values_.find(std::string(key));
-    return it != values_.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
+    if (it == values_.end()) return std::string(fallback);
+    if (it->is_string()) return it->get<std::string>();
+    Log::Warning(texts::WrongKind(key, false));
+    KindMismatch(key);
+    return std::string(fallback);
 }
 
 void StoredSettings::SetInt(std::string_view key, int value) {
+    auto it = values_.find(std::string(key));
+    if (it != values_.end() && !it->is_number_integer()) KindMismatch(key);
     values_[std::string(key)] = value;
     Commit(values_);
 }
 
 void StoredSettings::SetString(std::string_view key, std::string_view value) {
+    auto it = values_.find(std::string(key));
+    if (it != values_.end() && !it->is_string()) KindMismatch(key);
     values_[std::string(key)] = std::string(value);
     Commit(values_);
 }
@@ -131,24 +143,32 @@ struct SettingsRead {
     FileState state = FileState::Absent;
     Json values;
     std::string reason;
+    std::string text;                  ///< what a readable file held
+    std::vector<std::string> dropped;  ///< keys of a readable file whose values the store cannot hold
 };
 
-// A settings file is one object whose values are ints (in the 32-bit range) or texts; anything else is broken.
+bool StorableValue(const Json& value) {
+    if (value.is_string()) return true;
+    if (!value.is_number_integer()) return false;
+    return value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                      : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                            value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
+
+// A settings file is one object whose values are ints (in the 32-bit range) or texts. A file that is no such
+// object is broken; a value of another kind costs only its own key.
 SettingsRead ReadSettingsFile(const fs::path& file) {
     FileRead raw = ReadWhole(file);
-    if (raw.state != FileState::Ok) return {raw.state, {}, raw.reason};
+    if (raw.state != FileState::Ok) return {raw.state, {}, raw.reason, {}, {}};
     auto parsed = ParseJson(raw.text);
-    if (!parsed) return {FileState::Broken, {}, parsed.Error().message};
+    if (!parsed) return {FileState::Broken, {}, parsed.Error().message, {}, {}};
     Json values = std::move(parsed).Value();
-    if (!values.is_object()) return {FileState::Broken, {}, std::string(texts::kNotAnObject)};
-    for (const auto& [key, value] : values.items()) {
-        bool isInt = value.is_number_integer() &&
-                     (value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                                                 : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                                       value.get<std::int64_t>() <= std::numeric_limits<int>::max());
-        if (!isInt && !value.is_string()) return {FileState::Broken, {}, texts::BadValue(key)};
-    }
-    return {FileState::Ok, std::move(values), {}};
+    if (!values.is_object()) return {FileState::Broken, {}, std::string(texts::kNotAnObject), {}, {}};
+    std::vector<std::string> dropped;
+    for (const auto& [key, value] : values.items())
+        if (!StorableValue(value)) dropped.push_back(key);
+    for (const auto& key : dropped) values.erase(key);
+    return {FileState::Ok, std::move(values), {}, std::move(raw.text), std::move(dropped)};
 }
 
 bool WriteAll(int fd, const std::string& text, std::string& error) {
@@ -165,9 +185,9 @@ bool WriteAll(int fd, const std::string& text, std::string& error) {
     return true;
 }
 
-// Writes `text` to `file` and syncs it to the disk before returning.
-bool WriteSynced(const fs::path& file, const std::string& text, std::string& error) {
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+// Writes `text` to `file` and syncs it to the disk before returning; `exclusive` refuses an existing file.
+bool WriteSynced(const fs::path& file, const std::string& text, std::string& error, bool exclusive = false) {
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC), 0600));
     if (fd.Get() < 0) {
         error = Reason(errno);
         return false;
@@ -217,11 +237,25 @@ void FileSettings::Load() {
     // A temporary file is never a committed state: it was being written when the program stopped.
     RemoveIfThere(TempPath(), ignored);
 
+    // The values of a readable file are taken; a file that dropped keys is kept aside as it was read and then
+    // rewritten without them, so the next start neither drops them again nor keeps another copy.
+    auto take = [this](const fs::path& file, SettingsRead& read) {
+        for (const auto& key : read.dropped) Log::Error(texts::Dropped(file, key));
+        const bool clean = read.dropped.empty() || KeepAside(file, read.text);
+        Replace(std::move(read.values));
+        if (read.dropped.empty()) {
+            loadedText_ = std::move(read.text);
+            loadedValues_ = Values();
+        }
+        return clean && !read.dropped.empty();
+    };
+
     SettingsRead main = ReadSettingsFile(file_);
     if (main.state == FileState::Ok) {
-        Replace(std::move(main.values));
+        const bool rewrite = take(file_, main);
         // A backup next to a good file is left from a write that got past its rename.
         RemoveIfThere(BackupPath(), ignored);
+        if (rewrite) Commit(Values());
         return;
     }
     if (main.state == FileState::Broken && !MoveAside(file_, main.reason)) persisting_ = false;
@@ -229,12 +263,41 @@ void FileSettings::Load() {
     const fs::path backup = BackupPath();
     SettingsRead saved = ReadSettingsFile(backup);
     if (saved.state == FileState::Ok) {
-        Replace(std::move(saved.values));
+        const bool rewrite = take(backup, saved);
         if (persisting_ && ::rename(backup.c_str(), file_.c_str()) == 0) SyncFolder(folder_, ignored);
         Log::Info(texts::RestoredFromBackup(backup));
+        if (rewrite) Commit(Values());
     } else if (saved.state == FileState::Broken && !MoveAside(backup, saved.reason)) {
         persisting_ = false;  // the next write would remove the backup
     }
+}
+
+void FileSettings::KindMismatch(std::string_view key) const {
+    if (loadedText_.empty()) return;
+    auto loaded = loadedValues_.find(std::string(key));
+    auto now = Values().find(std::string(key));
+    if (loaded == loadedValues_.end() || now == Values().end() || *loaded != *now) return;
+    (void)KeepAside(file_, loadedText_);
+}
+
+bool FileSettings::KeepAside(const fs::path& file, const std::string& given) const {
+    // Kept once: whatever the file held at load is then safe, whichever value is overwritten later.
+    const std::string text = given;
+    loadedText_.clear();
+    loadedValues_ = Json::object();
+    std::string error;
+    for (int n = 1; n < 100000; ++n) {
+        const fs::path aside = WithSuffix(file, std::string(texts::kCorruptSuffix) + std::to_string(n));
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        if (!WriteSynced(aside, text, error, true) || !SyncFolder(folder_, error)) break;
+        Log::Info(texts::KeptAside(file, aside));
+        return true;
+    }
+    if (error.empty()) error = Reason(EEXIST);
+    Log::Error(texts::NotKeptAside(file, error));
+    persisting_ = false;
+    return false;
 }
 
 bool FileSettings::MoveAside(const fs::path& file, std::string_view reason) {

@@ -32,13 +32,25 @@ inline std::string RestoredFromBackup(const std::filesystem::path& backup) {
     return "Stored settings restored from the backup '" + backup.string() + "'";
 }
 inline constexpr std::string_view kNotAnObject = "not a JSON object";
-inline std::string BadValue(std::string_view key) {
-    return "the value of '" + std::string(key) + "' is neither an int nor a text";
+inline std::string Dropped(const std::filesystem::path& file, std::string_view key) {
+    return "Stored setting '" + std::string(key) + "' in '" + file.string() +
+           "' is neither an int nor a text and was dropped";
+}
+inline std::string KeptAside(const std::filesystem::path& file, const std::filesystem::path& aside) {
+    return "Stored settings file '" + file.string() + "' was kept as it was read in '" + aside.string() + "'";
+}
+inline std::string NotKeptAside(const std::filesystem::path& file, std::string_view reason) {
+    return "Stored settings file '" + file.string() + "' could not be kept aside (" + std::string(reason) +
+           "); settings will not be saved this session";
+}
+inline std::string WrongKind(std::string_view key, bool intWanted) {
+    return "Stored setting '" + std::string(key) + "' holds " + (intWanted ? "a text where an int" : "an int where a text") +
+           " is read; the default is used";
 }
 }  // namespace settings_texts
 
 /// The store's interface and its values: ints and texts by key, in the order keys were first set.
-/// An int and a text are kept apart: reading a key as the other kind gives the default.
+/// An int and a text are kept apart: reading a key as the other kind gives the default, with a warning.
 class StoredSettings {
 public:
     virtual ~StoredSettings() = default;
@@ -66,6 +78,8 @@ protected:
     virtual void Commit(const Json& values) = 0;
     /// Loading: replaces the values without committing them.
     void Replace(Json values) { values_ = std::move(values); }
+    /// `key` holds a value of the other kind than the one being read or set; the call goes on once this returns.
+    virtual void KindMismatch(std::string_view key) const { (void)key; }
     [[nodiscard]] const Json& Values() const { return values_; }
 
 private:
@@ -95,15 +109,24 @@ public:
 
 protected:
     void Commit(const Json& values) override;
+    /// A value read from the file and of the other kind may be about to be overwritten: the text the file held
+    /// is kept aside first (once a session), so no stored value is lost unseen.
+    void KindMismatch(std::string_view key) const override;
 
 private:
     void Load();
     /// Moves an unreadable file to the first free ".corrupt-<n>" name and logs the one error line.
     bool MoveAside(const std::filesystem::path& file, std::string_view reason);
+    /// Writes `text`, as `file` held it, to the first free ".corrupt-<n>" name beside it; on failure nothing is
+    /// written from now on.
+    bool KeepAside(const std::filesystem::path& file, const std::string& given) const;
 
     std::filesystem::path folder_;
     std::filesystem::path file_;
-    bool persisting_ = true;
+    mutable bool persisting_ = true;
+    /// What the file held at load and the values read from it, until a copy of it has been kept aside.
+    mutable std::string loadedText_;
+    mutable Json loadedValues_ = Json::object();
 };
 
 }  // namespace engine

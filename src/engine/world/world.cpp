@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/particles/particle_effect.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -112,6 +113,10 @@ void WorldSystem::Register(Camera& c) {
     if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.push_back(&c);
 }
 void WorldSystem::Unregister(Camera& c) { std::erase(cameras_, &c); }
+void WorldSystem::Register(ParticleEffect& p) {
+    if (std::find(effects_.begin(), effects_.end(), &p) == effects_.end()) effects_.push_back(&p);
+}
+void WorldSystem::Unregister(ParticleEffect& p) { std::erase(effects_, &p); }
 
 Camera* WorldSystem::MainCamera() const {
     for (Camera* c : cameras_)
@@ -179,6 +184,13 @@ void WorldSystem::Draw(DrawList& list) {
         d.flipY = s->flipY != (scale.y < 0);
         list.Add(std::move(d));
     }
+    // Effects burst over what they strike, whatever its sorting order.
+    const auto toScreen = [cam](Vec3 world) {
+        const Vec3 p = cam->WorldToScreenPoint(world);
+        return Vec2{p.x, p.y};
+    };
+    for (const ParticleEffect* e : effects_)
+        if (!e->Particles().empty() && e->IsActiveAndEnabled()) e->AppendDrawCommands(list, toScreen, ppu);
 }
 
 void WorldSystem::DispatchPointer() {

@@ -1,5 +1,5 @@
 // World objects: sprites, box colliders, the orthographic camera, and the per-engine world system that
-// draws the sprites and tells objects under the pointer about presses, hovering and releases.
+// draws the sprites and particle effects and tells objects under the pointer about presses, hovering and releases.
 #pragma once
 #include <string>
 #include <utility>
@@ -9,6 +9,8 @@
 #include "engine/render/tintable.h"
 
 namespace engine {
+
+class ParticleEffect;
 
 /// A component that hears of the pointer on its object's collider, whatever widget covers it.
 class WorldPointerHandler {
@@ -87,7 +89,7 @@ protected:
     void OnDisable() override;
 };
 
-/// Owns the registries of sprites, colliders and cameras of one engine, the object under the pointer and
+/// Owns the registries of sprites, particle effects, colliders and cameras of one engine, the object under the pointer and
 /// the object where the current press began. Lives beside the widget system.
 class WorldSystem final : public Component {
 public:
@@ -99,6 +101,8 @@ public:
     void Unregister(BoxCollider2D& c);
     void Register(Camera& c);
     void Unregister(Camera& c);
+    void Register(ParticleEffect& p);
+    void Unregister(ParticleEffect& p);
     [[nodiscard]] long long NextSequence() { return ++sequence_; }
 
     [[nodiscard]] Camera* MainCamera() const;
@@ -108,7 +112,8 @@ public:
     /// The camera ray through a screen point against the colliders; none without a main camera.
     [[nodiscard]] BoxCollider2D* Raycast(Vec2 screen) const;
 
-    /// Sprites through the main camera, by sorting order, then farther first, then enabling order.
+    /// Sprites through the main camera, by sorting order, then farther first, then enabling order; then the
+    /// particles of every effect, in enabling order, over all sprites.
     void Draw(DrawList& list);
     /// Press, enter, over, leave and release on world objects, as the frame's world-pointer step does them.
     void DispatchPointer();
@@ -119,6 +124,7 @@ private:
     std::vector<SpriteRenderer*> sprites_;
     std::vector<BoxCollider2D*> colliders_;
     std::vector<Camera*> cameras_;
+    std::vector<ParticleEffect*> effects_;
     std::vector<std::pair<SpriteRenderer*, float>> order_;  ///< scratch: sprite and its depth
     Handle<SceneObject> hovered_;
     Handle<SceneObject> pressed_;

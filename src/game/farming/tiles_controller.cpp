@@ -150,8 +150,10 @@ void TilesController::SpawnForage() {
         intGrowDays_ = 0;
         return;
     }
-    if (engine::Random::Percent() < level->fltForageSpawnChance && !possible.empty()) {
-        ShowForage(possible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(possible.size())))]);
+    if (engine::Random::Percent() < level->fltForageSpawnChance) {
+        // With no forage allowed there is nothing to draw, but the day count restarts all the same.
+        if (!possible.empty())
+            ShowForage(possible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(possible.size())))]);
         intGrowDays_ = 0;
     }
 }
@@ -224,6 +226,7 @@ void TilesController::DestroyCrops() {
 }
 
 void TilesController::Meteor() {
+    if (auto* vfx = vfxMeteor.Get()) vfx->Play();
     if (auto* sfx = sfxMeteor.Get()) sfx->PlaySFX();
     SpawnForage(std::string(farming_texts::Stone));
 }
@@ -241,12 +244,14 @@ void TilesController::ClearTile(STATE ground) {
 
 engine::Routine TilesController::IELandSlide() {
     co_await engine::Seconds(engine::Random::Range(0.0f, 0.5f));
+    if (auto* vfx = vfxLandSlide.Get()) vfx->Play();
     if (auto* sfx = sfxLandSlide.Get()) sfx->PlaySFX();
     ClearTile(STATE::GROUND);
 }
 
 engine::Routine TilesController::IEThunderstrike() {
     co_await engine::Seconds(engine::Random::Range(0.0f, 0.5f));
+    if (auto* vfx = vfxThunderStrike.Get()) vfx->Play();
     if (auto* sfx = sfxThunderStrike.Get()) sfx->PlaySFX();
     ClearTile(STATE::WATERED);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/event/event.h"
 #include "game/farming/forage_controller.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/world/world.h"
 #include "game/farming/world_text.h"
@@ -58,7 +59,12 @@ public:
     engine::Handle<engine::SceneObject> objEnergyInfo, objBagInfo, objDaysLeft;
     engine::Handle<WorldText> txtDaysLeft;
     std::string sprHoe = "IconHoe", sprWater = "IconWater", sprSycthe = "IconScythe", sprSeed = "IconSeed";
-    engine::Handle<AudioSFXPlayerController> sfxMeteor, sfxLandSlide, sfxThunderStrike;
+    engine::Handle<engine::ParticleEffect> vfxMeteor;
+    engine::Handle<AudioSFXPlayerController> sfxMeteor;
+    engine::Handle<engine::ParticleEffect> vfxLandSlide;
+    engine::Handle<AudioSFXPlayerController> sfxLandSlide;
+    engine::Handle<engine::ParticleEffect> vfxThunderStrike;
+    engine::Handle<AudioSFXPlayerController> sfxThunderStrike;
 
     // ---- run-time state ----
     [[nodiscard]] SeedItemController* seed() const { return seed_; }

@@ -302,14 +302,16 @@ void TilesController::ShowTileInfo() {
         for (std::size_t i = 0; i < yields.size(); ++i)
             if (yields[i]) ShowIcon(i + 1, yields[i]->Icon());
     } else if (seed_ && intGrowDays_ < seed_->intGrowth) {
-        // A growing crop always tells its days left; dry soil also asks for water.
-        std::size_t k = 0;
-        if (state_ == STATE::GROUND) ShowIcon(k++, sprWater);
-        if (seed_->itemHarvest) ShowIcon(k, seed_->itemHarvest->Icon());
-        if (auto* t = txtDaysLeft.Get())
-            t->text = std::to_string(static_cast<std::int64_t>(seed_->intGrowth) - intGrowDays_) +
-                      std::string(farming_texts::DaysSuffix);
-        if (auto* o = objDaysLeft.Get()) o->SetActive(true);
+        // A growing crop speaks only when it is dry: water first, then what it grows into and in how many days.
+        // Watered, it needs nothing, and the pop-up stays empty.
+        if (state_ == STATE::GROUND) {
+            ShowIcon(0, sprWater);
+            if (seed_->itemHarvest) ShowIcon(1, seed_->itemHarvest->Icon());
+            if (auto* t = txtDaysLeft.Get())
+                t->text = std::to_string(static_cast<std::int64_t>(seed_->intGrowth) - intGrowDays_) +
+                          std::string(farming_texts::DaysSuffix);
+            if (auto* o = objDaysLeft.Get()) o->SetActive(true);
+        }
     } else if (seed_) {
         ShowIcon(0, sprSycthe);
     } else if (state_ == STATE::WATERED) {

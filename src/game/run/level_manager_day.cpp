@@ -217,6 +217,9 @@ void LevelManager::EndOfTheWeek(bool _isContinue) {
     if (_isContinue) {
         if (rent) rent->ShowSuccess();
         intRent = RaisedRent(intRent, intWeek);
+        // The paid week is stored before its pop-ups: premium cash was already written, so a quit while they show
+        // must not bring back the unpaid week and charge its rent a second time.
+        if (!isTutorial) WithData([](DataManager& d) { d.Save(); });
         StartRoutine(IEStartDayAnimation(true));
     } else {
         WithData([](DataManager& d) { d.GameFinished(false); });

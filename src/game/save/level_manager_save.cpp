@@ -125,6 +125,9 @@ void LevelManager::Load(const save::SaveData& _data) {
         engine::Log::Warning(std::string(save_texts::kLoadFailedData) + stored, this);
         engine::StoredSettings::Current().SetString(save_texts::kKeyDataBackup, stored);
     }
+    // The bag was emptied and refilled without its add and remove events, so the bars would go on showing the
+    // stacks the scene started with; whatever part of the record came back, they now show that.
+    if (auto* ui = UIManager::instance.Get()) ui->RefreshInventoryTools();
 }
 
 }  // namespace game

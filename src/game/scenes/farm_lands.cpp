@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/world/world.h"
 #include "game/farming/harvest_effect_controller.h"
@@ -58,6 +59,21 @@ const engine::Prefab& EffectPrefab() {
                                            AddSfx(engine, root, "Harvest", fx->audioSFX);
                                        }};
     return prefab;
+}
+
+/// A one-shot burst over the tile: `count` particles thrown out at `speed` units a second, pulled by `gravity`.
+engine::ParticleEffect* AddBurst(engine::Engine& engine, engine::SceneObject& tile, const std::string& name,
+                                 engine::Color colour, int count, float speed, float gravity, float size, float lifetime) {
+    auto* fx = engine.CreateObject(name, &tile)->AddComponent<engine::ParticleEffect>();
+    fx->duration = 0.05f;
+    fx->burst = count;
+    fx->maxParticles = count;
+    fx->speed = speed;
+    fx->gravity = {0, gravity, 0};
+    fx->size = size;
+    fx->lifetime = lifetime;
+    fx->color = colour;
+    return fx;
 }
 
 engine::TweenAnimation* AddTween(engine::SceneObject& on, engine::SceneObject& target, engine::TweenKind kind,
@@ -148,8 +164,12 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
     pool->prefabs = {&EffectPrefab()};
     pool->poolSize = kEffectsPerTile;
     tile->poolHarvestVFX = pool;
+    // Embers of the stone that lands, a spray of earth, and white-hot sparks.
+    tile->vfxMeteor = AddBurst(engine, *o, "MeteorVFX", {1, 0.5f, 0.12f, 1}, 28, 3, -4, 0.22f, 0.8f);
     AddSfx(engine, *o, "Meteor", tile->sfxMeteor);
+    tile->vfxLandSlide = AddBurst(engine, *o, "LandSlideVFX", {0.5f, 0.34f, 0.18f, 1}, 24, 2, -3, 0.22f, 0.9f);
     AddSfx(engine, *o, "LandSlide", tile->sfxLandSlide);
+    tile->vfxThunderStrike = AddBurst(engine, *o, "ThunderStrikeVFX", {1, 0.97f, 0.6f, 1}, 22, 3.5f, 0, 0.14f, 0.5f);
     AddSfx(engine, *o, "ThunderStrike", tile->sfxThunderStrike);
 
     for (const auto& t : catalog.Forage()) {

@@ -33,10 +33,10 @@ void GuardTaps(engine::SceneObject& panel) {
 
 /// The shop hides the top bar while it is open; the coins the player trades with stay in sight on the shop itself.
 void AddCoinReadOut(engine::SceneObject& shopPanel) {
-    engine::SceneObject* box = kit::At(&shopPanel, "Coins", {1, 1}, {-420, -40}, {200, 50});
+    engine::SceneObject* box = kit::At(&shopPanel, "Coins", {1, 1}, {-430, -40}, {200, 50});
     kit::AddImage(kit::At(box, "Icon", {0, 0.5f}, {24, 0}, {40, 40}), kit::kWhite, "coin", false);
     auto* coins = box->AddComponent<UICoinInfoController>();
-    coins->txtCurrency = kit::Label(box, "Amount", "0", {0, 0.5f}, {120, 0}, {120, 50}, 28, kit::kInk, engine::HAlign::Left);
+    coins->txtCurrency = kit::Label(box, "Amount", "0", {0, 0.5f}, {120, 0}, {150, 50}, 28, kit::kInk, engine::HAlign::Left);
     coins->isCash = false;
     coins->isRent = false;
     coins->colorRed = kit::kRed;

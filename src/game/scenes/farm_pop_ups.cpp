@@ -163,7 +163,8 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     auto [giftRoot, giftBox] = PopUpFrame(&layer, "Gift", "A gift!", {460, 340});
     PopUpController& gift = PopUpController::AddTo(*giftRoot);
     popUps.imgIcon = kit::AddImage(kit::At(giftBox, "Icon", {0.5f, 0.5f}, {0, 20}, {100, 100}), kit::kWhite, "", false);
-    popUps.txtAmount = kit::Label(giftBox, "Amount", "", {0.5f, 0.5f}, {70, -20}, {100, 40}, 30);
+    // Beside the icon's lower corner, its box starting where the icon ends so a count of two or three digits stays clear.
+    popUps.txtAmount = kit::Label(giftBox, "Amount", "", {0.5f, 0.5f}, {100, -20}, {100, 40}, 30);
     HideOnClick(kit::Button(giftBox, "Ok", "Thanks", {0.5f, 0}, {0, 50}, {200, 60}, kit::kButtonGreen), &gift);
     giftRoot->SetActive(false);
     popUps.popGift = &gift;
@@ -208,8 +209,12 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     scene.btnConfirmNextDay = yes;
     yes->onClick.AddListener(&confirm, [hudHeld] { SetFarmShade(hudHeld, kNightShade); });
 
-    // End of the week.
-    auto [weekRoot, weekBox] = PopUpFrame(&layer, "EndOfWeek", "Rent day", {640, 460});
+    // End of the week. It opens from the same next-day button as the confirmation, so a player who taps on from
+    // habit must hit none of its choices: they sit in a row above where Sleep and Not yet were, and the box
+    // stands higher than the confirmation, so the lower band under those buttons is plain panel.
+    engine::SceneObject* weekRoot = kit::Shade(&layer, "EndOfWeek");
+    engine::SceneObject* weekBox = kit::Panel(weekRoot, "Box", "Rent day", {800, 380});
+    engine::RectTransform::Of(*weekBox)->SetAnchoredPosition({0, 50});
     PopUpController& week = PopUpController::AddTo(*weekRoot);
     auto* endOfWeek = weekRoot->AddComponent<EndofWeekUIController>();
     endOfWeek->popUp = &week;
@@ -217,13 +222,15 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     endOfWeek->colorDefault = kit::kInk;
     kit::Label(weekBox, "RentCaption", "Rent due", {0.5f, 1}, {-120, -100}, {220, 40}, 26);
     endOfWeek->txtRent = kit::Label(weekBox, "Rent", "", {0.5f, 1}, {120, -100}, {220, 40}, 30);
-    kit::Label(weekBox, "BalanceCaption", "Your coins", {0.5f, 1}, {-120, -150}, {220, 40}, 26);
-    endOfWeek->txtBalance = kit::Label(weekBox, "Balance", "", {0.5f, 1}, {120, -150}, {220, 40}, 30);
+    kit::Label(weekBox, "BalanceCaption", "Your coins", {0.5f, 1}, {-120, -148}, {220, 40}, 26);
+    endOfWeek->txtBalance = kit::Label(weekBox, "Balance", "", {0.5f, 1}, {120, -148}, {220, 40}, 30);
+    kit::Label(weekBox, "Note", "The rent goes up every week.", {0.5f, 0}, {0, 60}, {700, 36}, 22);
     engine::Text* payLabel = nullptr;
     engine::Text* cashLabel = nullptr;
-    engine::Button* payCoin = kit::Button(weekBox, "PayCoin", "", {0.5f, 0}, {0, 190}, {360, 60}, kit::kButtonGreen, &payLabel);
-    engine::Button* payCash = kit::Button(weekBox, "PayCash", "", {0.5f, 0}, {0, 120}, {360, 60}, kit::kButton, &cashLabel);
-    engine::Button* surrender = kit::Button(weekBox, "Surrender", "Give up", {0.5f, 0}, {0, 50}, {360, 60}, kit::kButtonRed);
+    // Paying with coins and giving up are never shown together: each has its own place all the same.
+    engine::Button* payCoin = kit::Button(weekBox, "PayCoin", "", {0.5f, 1}, {-260, -240}, {240, 70}, kit::kButtonGreen, &payLabel);
+    engine::Button* payCash = kit::Button(weekBox, "PayCash", "", {0.5f, 1}, {0, -240}, {240, 70}, kit::kButton, &cashLabel);
+    engine::Button* surrender = kit::Button(weekBox, "Surrender", "Give up", {0.5f, 1}, {260, -240}, {240, 70}, kit::kButtonRed);
     endOfWeek->txtBtnPayRent = payLabel;
     endOfWeek->txtBtnPayRentCash = cashLabel;
     endOfWeek->objBtnPayCoin = &payCoin->GetObject();

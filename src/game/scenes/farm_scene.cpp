@@ -2,6 +2,7 @@
 #include "game/scenes/farm_scene.h"
 
 #include "game/run/level_manager.h"
+#include "game/services/ads_manager.h"
 #include "game/scenes/farm_scene_parts.h"
 #include "game/scenes/screen_kit.h"
 #include "game/ui/menu/end_of_week_ui_controller.h"
@@ -24,6 +25,9 @@ const FarmScene& LastFarmScene() { return farm::Last(); }
 FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     FarmScene scene;
     engine.BeginConstruction();
+    // The title's ads manager went with the title, and the day start's banner and interstitial, the shop's native
+    // slot and the store's rewarded video all ask the scene's own.
+    engine.CreateObject("AdsManager")->AddComponent<AdsManager>();
     farm::BuildWorld(engine, scene, isTutorial);
     LevelManager& level = *scene.level.Get();
 

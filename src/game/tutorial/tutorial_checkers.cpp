@@ -25,6 +25,8 @@ void TutorialLandStateCheckerController::Update() {
     if (isComplete) return;
     isComplete = true;
     for (const auto& handle : arrTiles) {
+        // An empty entry of the authored list names no tile, so there is nothing to wait for.
+        if (!handle.IsSet()) continue;
         const TilesController* tile = handle.Get();
         // A tile that is gone can never reach the state, so it holds the step as an unmatched one would.
         if (!tile || tile->state() != stateTarget) {

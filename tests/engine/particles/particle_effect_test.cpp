@@ -1,10 +1,11 @@
-// Particle effects: the play clock, emission limits, deactivation and the draw commands.
+// Particle effects: the play clock, emission limits, deactivation, the draw commands and their place in the frame.
 #include "engine/particles/particle_effect.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/random.h"
 #include "engine/render/draw_list.h"
+#include "engine/world/world.h"
 #include "support/harness.h"
 
 namespace {
@@ -78,6 +79,33 @@ TEST_F(ParticleEffectTest, DrawsOneFadingSquarePerParticle) {
     const auto& c = list.Commands()[0];
     EXPECT_EQ(c.rect, (engine::Rect{175, 275, 50, 50}));
     EXPECT_NEAR(c.color.a, 0.6f, 1e-3f);
+}
+
+// The frame draws an effect's particles through the main camera, over every world sprite.
+TEST_F(ParticleEffectTest, TheFrameDrawsItThroughTheCameraOverTheSprites) {
+    auto* cam = h.engine.CreateObject("Main Camera");
+    cam->localPosition = {1, 0, -10};
+    cam->AddComponent<engine::Camera>()->orthographicSize = 5;  // 72 pixels a unit on 1280x720
+    auto* tile = h.engine.CreateObject("Tile")->AddComponent<engine::SpriteRenderer>();
+    tile->sprite = "Grass0";
+    tile->sortingOrder = 50;
+    auto* e = Effect();
+    e->GetObject().localPosition = {3, 3, 0};
+    e->speed = 0;
+    e->size = 0.5f;
+    e->Play();
+    h.Step();
+    const auto& drawn = h.engine.Draw().Commands();
+    ASSERT_EQ(drawn.size(), 6u);
+    EXPECT_EQ(drawn[0].sprite, "Grass0");
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].kind, engine::DrawCommand::Kind::Rect);
+        EXPECT_EQ(drawn[i].rect, (engine::Rect{640 + 144 - 18, 360 + 216 - 18, 36, 36}));
+    }
+    // A destroyed effect leaves the world's list with its object (the sanitizer sees any later read).
+    h.engine.Destroy(&e->GetObject());
+    h.Step(2);
+    EXPECT_EQ(h.engine.Draw().Size(), 1u);
 }
 
 }  // namespace

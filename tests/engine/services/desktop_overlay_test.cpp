@@ -1,9 +1,12 @@
-// The desktop overlay: the local ad stays on screen until Close is tapped; a purchase waits for Buy or Cancel.
+// The desktop overlay: the banner strip follows the banner, the local ad stays on screen until Close is tapped, and a
+// purchase waits for Buy or Cancel.
 #include <optional>
 
 #include "engine/services/desktop_overlay.h"
 #include "engine/services/local_ads.h"
 #include "engine/services/local_purchases.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "service_fixture.h"
 
@@ -53,6 +56,25 @@ TEST_F(DesktopOverlayTest, APurchaseWaitsForTheAnswerAndBuyOrCancelEndsIt) {
         ASSERT_TRUE(got);
         EXPECT_EQ(got->status, status);
         EXPECT_FALSE(Shown("Purchase"));
+    }
+}
+
+TEST_F(DesktopOverlayTest, TheBannerStripShowsAtItsEdgeWhileTheBannerIsUpAndTakesNoTaps) {
+    auto& ads = *services.AdsAs<LocalAds>();
+    ads.Initialise();
+    h.Step();
+    EXPECT_FALSE(Shown("Banner"));
+    for (auto [position, bottom] : {std::pair{BannerPosition::Bottom, 0.0f}, std::pair{BannerPosition::Top, 660.0f}}) {
+        ads.ShowBanner(position, BannerSize::Smart);
+        h.Step();
+        ASSERT_TRUE(Shown("Banner"));
+        engine::InstallUi(h.engine).LayoutAll();
+        const engine::Rect r = engine::RectTransform::Of(*root->Find("Banner"))->ScreenRect();
+        EXPECT_EQ(r, (engine::Rect{0, bottom, 1280, 60}));
+        EXPECT_EQ(engine::InstallUi(h.engine).HitTest(r.Center()), nullptr);
+        ads.HideBanner();
+        h.Step();
+        EXPECT_FALSE(Shown("Banner"));
     }
 }
 

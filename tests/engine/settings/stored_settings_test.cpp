@@ -42,7 +42,7 @@ TEST_P(SettingsRules, IntsAndTextsRoundTripAndStayApart) {
     EXPECT_TRUE(s->Has("Cash"));
     EXPECT_EQ(s->GetInt("Cash"), 150);
     EXPECT_EQ(s->GetString("Data"), "{\"a\":1}");
-    // A key read as the other kind gives the default.
+    // A key read as the other kind gives the default, with a warning each time.
     EXPECT_EQ(s->GetString("Cash", "x"), "x");
     EXPECT_EQ(s->GetInt("Data", 3), 3);
     // Setting the other kind replaces the value, keeping the key's place.
@@ -57,7 +57,11 @@ TEST_P(SettingsRules, IntsAndTextsRoundTripAndStayApart) {
     EXPECT_EQ(s->Keys(), (std::vector<std::string>{"Cash", "Tutorial"}));
     s->DeleteAll();
     EXPECT_TRUE(s->Keys().empty());
-    EXPECT_TRUE(log_.Problems().empty());
+    namespace texts = settings_texts;
+    EXPECT_EQ(log_.Problems(), (std::vector<std::string>{texts::WrongKind("Cash", false), texts::WrongKind("Data", true),
+                                                         texts::WrongKind("Cash", true)}));
+    // Values this program wrote itself are nothing to keep aside.
+    EXPECT_TRUE(log_.Messages(LogLevel::Info).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStores, SettingsRules, ::testing::Values(false, true),
@@ -98,7 +102,7 @@ TEST(FileSettings, WritesAreDurableAtOnceAndReadByANewInstance) {
     FileSettings again(folder.Path());
     EXPECT_EQ(again.GetInt("Number", -1), -1);
     EXPECT_EQ(again.GetString("Number"), "42");
-    EXPECT_TRUE(log.Problems().empty());
+    EXPECT_EQ(log.Problems(), (std::vector<std::string>{settings_texts::WrongKind("Number", true)}));
 }
 
 TEST(FileSettings, TheFolderIsCreatedAtTheFirstWrite) {
@@ -170,9 +174,7 @@ TEST(FileSettings, AnUnreadableFileIsMovedAsideOnceAndNeverOverwritten) {
     const Case cases[] = {
         {"not json at all", ParseJson("not json at all").Error().message},
         {"[1, 2]", std::string(settings_texts::kNotAnObject)},
-        {R"({"Cash": 1.5})", settings_texts::BadValue("Cash")},
-        {R"({"Cash": 3000000000})", settings_texts::BadValue("Cash")},
-        {R"({"Flags": {"a": 1}})", settings_texts::BadValue("Flags")},
+        {R"("Cash")", std::string(settings_texts::kNotAnObject)},
         {"", ParseJson("").Error().message},
     };
     for (const auto& c : cases) {
@@ -209,6 +211,109 @@ TEST(FileSettings, AnUnreadableFileIsMovedAsideOnceAndNeverOverwritten) {
     EXPECT_EQ(ReadText(first), "garbage one");
     EXPECT_EQ(ReadText(second), "garbage two");
     EXPECT_EQ(FileSettings(folder.Path()).GetInt("Cash"), 6);
+}
+
+// One bad value beside premium cash and a saved run costs only its own key: the file is kept aside as it was read,
+// then rewritten without the key, so the next start finds a clean file and makes no second copy.
+TEST(FileSettings, ABadValueCostsOnlyItsOwnKey) {
+    const std::string good = R"("Cash": 1650, "Data": "{\"totalDays\": 9}")";
+    struct Case {
+        const char* what;
+        std::string extra;  ///< the bad entries, written after the good ones
+        std::vector<std::string> dropped;
+    };
+    const Case cases[] = {
+        {"a flag", R"("Tutorial": true)", {"Tutorial"}},
+        {"an object", R"("Extra": {})", {"Extra"}},
+        {"a list", R"("Extra": [1, 2])", {"Extra"}},
+        {"a fraction", R"("Volume": 1.5)", {"Volume"}},
+        {"an int beyond 32 bits", R"("Big": 3000000000)", {"Big"}},
+        {"below 32 bits", R"("Small": -2147483649)", {"Small"}},
+        {"null", R"("Nothing": null)", {"Nothing"}},
+        {"two of them", R"("Tutorial": false, "Extra": {"a": 1})", {"Tutorial", "Extra"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder f;
+        const std::string content = "{" + good + ", " + c.extra + "}";
+        f.Write("settings.json", content);
+        const fs::path main = f.Path() / "settings.json";
+        const fs::path aside = f.Path() / "settings.json.corrupt-1";
+        LogCapture log;
+        {
+            FileSettings s(f.Path());
+            EXPECT_EQ(s.GetInt("Cash"), 1650);
+            EXPECT_EQ(s.GetString("Data"), R"({"totalDays": 9})");
+            EXPECT_EQ(s.Keys(), (std::vector<std::string>{"Cash", "Data"}));
+            std::vector<std::string> lines;
+            for (const auto& key : c.dropped) lines.push_back(settings_texts::Dropped(main, key));
+            EXPECT_EQ(log.Problems(), lines);
+            EXPECT_EQ(log.Messages(LogLevel::Info), (std::vector<std::string>{settings_texts::KeptAside(main, aside)}));
+            EXPECT_EQ(ReadText(aside), content);
+        }
+        log.Clear();
+        FileSettings again(f.Path());
+        EXPECT_EQ(again.GetInt("Cash"), 1650);
+        EXPECT_EQ(again.Keys(), (std::vector<std::string>{"Cash", "Data"}));
+        EXPECT_TRUE(log.Entries().empty());
+        EXPECT_FALSE(fs::exists(f.Path() / "settings.json.corrupt-2"));
+    }
+
+    // The same holds for a backup that wins over a half-written file: each keeps its own copy.
+    TempFolder f;
+    f.Write("settings.json", R"({"Cash": 16)");
+    f.Write("settings.json.bak", R"({"Cash": 1650, "Extra": {}})");
+    LogCapture log;
+    FileSettings s(f.Path());
+    const fs::path backup = s.BackupPath();
+    EXPECT_EQ(s.GetInt("Cash"), 1650);
+    EXPECT_EQ(log.Problems(), (std::vector<std::string>{
+                                  settings_texts::Unreadable(s.FilePath(), f.Path() / "settings.json.corrupt-1",
+                                                             ParseJson(R"({"Cash": 16)").Error().message),
+                                  settings_texts::Dropped(backup, "Extra")}));
+    EXPECT_EQ(ReadText(f.Path() / "settings.json.bak.corrupt-1"), R"({"Cash": 1650, "Extra": {}})");
+    EXPECT_EQ(FileSettings(f.Path()).Keys(), (std::vector<std::string>{"Cash"}));
+}
+
+// A value of the wrong kind is read as the default with a warning; before anything can overwrite it, the file is
+// kept aside as it was read, once a session.
+TEST(FileSettings, AValueOfTheWrongKindIsKeptAsideBeforeItCanBeOverwritten) {
+    const std::string content = R"({"Cash": "500", "Data": 7})";
+    struct Case {
+        const char* what;
+        std::function<void(FileSettings&)> act;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"cash read as an int",
+         [](FileSettings& s) {
+             EXPECT_EQ(s.GetInt("Cash", 0), 0);
+             EXPECT_EQ(s.GetInt("Cash", 0), 0);
+         },
+         {settings_texts::WrongKind("Cash", true), settings_texts::WrongKind("Cash", true)}},
+        {"the run read as a text",
+         [](FileSettings& s) { EXPECT_EQ(s.GetString("Data", "none"), "none"); },
+         {settings_texts::WrongKind("Data", false)}},
+        {"cash overwritten unread", [](FileSettings&) {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder f;
+        f.Write("settings.json", content);
+        const fs::path aside = f.Path() / "settings.json.corrupt-1";
+        LogCapture log;
+        FileSettings s(f.Path());
+        EXPECT_TRUE(log.Entries().empty());  // nothing is wrong until a value is used as the other kind
+        c.act(s);
+        s.SetInt("Cash", 10);
+        s.SetString("Data", "{}");
+        EXPECT_EQ(log.Problems(), c.warnings);
+        EXPECT_EQ(log.Messages(LogLevel::Info),
+                  (std::vector<std::string>{settings_texts::KeptAside(s.FilePath(), aside)}));
+        EXPECT_EQ(ReadText(aside), content);
+        EXPECT_FALSE(fs::exists(f.Path() / "settings.json.corrupt-2"));
+        EXPECT_EQ(FileSettings(f.Path()).GetInt("Cash"), 10);
+    }
 }
 
 TEST(FileSettings, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {

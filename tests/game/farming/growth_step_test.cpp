@@ -152,18 +152,25 @@ TEST(GrowthStep, LandslideAndThunderClearTheTileWithinHalfASecond) {
     tree.NextDay();
     EXPECT_EQ(Random::ScriptedLeft(), 0u);
     ASSERT_NE(crop.seed(), nullptr);
+    EXPECT_FALSE(crop.vfxLandSlide->IsPlaying());
     f.h.AdvanceSeconds(0.5f);
     EXPECT_EQ(crop.seed(), nullptr);
     EXPECT_EQ(crop.state(), STATE::GROUND);
     EXPECT_EQ(tree.forage(), nullptr);
     EXPECT_EQ(tree.state(), STATE::WATERED);
+    // Each strike bursts its own effect over its tile, and only there.
+    EXPECT_TRUE(crop.vfxLandSlide->IsPlaying());
+    EXPECT_FALSE(crop.vfxThunderStrike->IsPlaying());
+    EXPECT_TRUE(tree.vfxThunderStrike->IsPlaying());
+    EXPECT_FALSE(tree.vfxLandSlide->IsPlaying());
 }
 
-TEST(GrowthStep, MeteorLeavesGrassHoldingAStoneAtFullHealth) {
+TEST(GrowthStep, MeteorBurstsAndLeavesGrassHoldingAStoneAtFullHealth) {
     Farm f;
     auto& t = f.Tile(0);
     t.PlantSeed(Seed("Carrot Seed"));
     t.Meteor();
+    EXPECT_TRUE(t.vfxMeteor->IsPlaying());
     EXPECT_EQ(t.seed(), nullptr);
     EXPECT_EQ(t.state(), STATE::GRASS);
     ASSERT_NE(t.forage(), nullptr);
@@ -181,18 +188,38 @@ TEST(SpawnForage, NameWithoutMatchClearsToGrass) {
     EXPECT_EQ(t.intGrowDays(), 0);
 }
 
-TEST(SpawnForage, MushroomDrawWithoutAllowedMushroomShowsNothingAndDrawsOnce) {
-    game::FarmTestScene::Options o = Farm::Quiet();
-    o.forage = {"Tree"};
-    Farm f(o);
-    f.Level().fltMushroomChance = 50;
-    auto& t = f.Tile(0);
-    t.SetGrowDays(5);
-    Random::ScriptFloats({kHit, kHit});
-    t.SpawnForage();
-    EXPECT_EQ(t.forage(), nullptr);
-    EXPECT_EQ(t.intGrowDays(), 0);
-    EXPECT_EQ(Random::ScriptedLeft(), 1u);
+// A grass draw that wins but has nothing allowed to show still restarts the day count, as a shown forage would;
+// a lost draw leaves it be.
+TEST(SpawnForage, AWinningGrassDrawWithNothingToShowStillRestartsTheDayCount) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> allowed;
+        std::vector<float> draws;  ///< mushroom draw, then the forage draw when the first one missed
+        int days;
+        std::size_t left;  ///< scripted floats not drawn
+    };
+    const Case cases[] = {
+        {"mushroom drawn, none allowed", {"Tree"}, {kHit, kHit}, 0, 1},
+        {"forage drawn, none allowed", {}, {kMiss, kHit}, 0, 0},
+        {"forage missed, none allowed", {}, {kMiss, kMiss}, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::FarmTestScene::Options o = Farm::Quiet();
+        o.forage = c.allowed;
+        Farm f(o);
+        f.Level().fltMushroomChance = 50;
+        f.Level().fltForageSpawnChance = 50;
+        auto& t = f.Tile(0);
+        t.SetGrowDays(5);
+        Random::ScriptFloats(c.draws);
+        Random::ScriptInts({0});
+        t.SpawnForage();
+        EXPECT_EQ(t.forage(), nullptr);
+        EXPECT_EQ(t.intGrowDays(), c.days);
+        EXPECT_EQ(Random::ScriptedLeft(), c.left + 1);  // no forage index is drawn from an empty choice
+        Random::ClearScript();
+    }
 }
 
 TEST(CropStage, RoundsHalfToEvenInSinglePrecision) {

@@ -1,6 +1,7 @@
 // What each selected item does to each kind of tile: state, energy, bag, pop-up and counted uses.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "farm_fixture.h"
@@ -159,21 +160,62 @@ TEST(ToolActionsForage, TreeOfHealthFiveFallsAtTheThirdAxeBlow) {
     EXPECT_EQ(t.state(), STATE::GRASS);
 }
 
+/// The sprites of the pop-up's icons whose frames are shown, in slot order.
+std::vector<std::string> ShownIcons(const TilesController& t) {
+    std::vector<std::string> out;
+    for (const auto& image : t.arrImageIcon)
+        if (image && image->GetObject().Parent()->ActiveSelf()) out.push_back(image->sprite);
+    return out;
+}
+
 TEST(ToolActionsInfo, HandShowsWhatTheTileNeeds) {
-    Farm f;
-    auto& t = f.Tile(4);
     auto* carrot = game::ItemCatalog::Game().As<game::SeedItemController>("Carrot Seed");
-    t.PlantSeed(carrot);
-    t.SetState(STATE::GROUND);
-    f.h.Press(f.scene.ScreenOf(t));
-    f.h.Step();
-    ASSERT_TRUE(t.isPopShowing);
-    EXPECT_EQ(t.arrImageIcon[0]->sprite, t.sprWater);
-    EXPECT_EQ(t.arrImageIcon[1]->sprite, carrot->itemHarvest->Icon());
-    EXPECT_EQ(t.txtDaysLeft->text, "3d");
-    f.h.Release();
-    f.h.Step();
-    EXPECT_FALSE(t.isPopShowing);  // the hand's pop-up lives only while the pointer is held
+    struct Case {
+        const char* what;
+        bool crop;
+        int days;  ///< growth days of the crop
+        STATE state;
+        std::function<std::vector<std::string>(const TilesController&)> icons;
+        const char* daysLeft;  ///< the days label, none when it stays hidden
+    };
+    const Case cases[] = {
+        {"growing on dry soil", true, 0, STATE::GROUND,
+         [&](const TilesController& t) { return std::vector<std::string>{t.sprWater, carrot->itemHarvest->Icon()}; },
+         "3d"},
+        {"growing, watered: nothing to do", true, 1, STATE::WATERED, [](const TilesController&) {
+             return std::vector<std::string>{};
+         }, nullptr},
+        {"ripe", true, 3, STATE::GROUND, [](const TilesController& t) { return std::vector<std::string>{t.sprSycthe}; },
+         nullptr},
+        {"empty, watered", false, 0, STATE::WATERED,
+         [](const TilesController& t) { return std::vector<std::string>{t.sprSeed}; }, nullptr},
+        {"empty, tilled", false, 0, STATE::GROUND,
+         [](const TilesController& t) { return std::vector<std::string>{t.sprSeed, t.sprWater}; }, nullptr},
+        {"grass", false, 0, STATE::GRASS, [](const TilesController& t) { return std::vector<std::string>{t.sprHoe}; },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Farm f;
+        auto& t = f.Tile(4);
+        t.SpawnForage(std::string());  // bare grass
+        if (c.crop) {
+            t.PlantSeed(carrot);
+            t.SetGrowDays(c.days);
+        }
+        t.SetState(c.state);
+        f.h.Press(f.scene.ScreenOf(t));
+        f.h.Step();
+        ASSERT_TRUE(t.isPopShowing);
+        EXPECT_EQ(ShownIcons(t), c.icons(t));
+        EXPECT_EQ(t.objDaysLeft->ActiveSelf(), c.daysLeft != nullptr);
+        if (c.daysLeft) {
+            EXPECT_EQ(t.txtDaysLeft->text, c.daysLeft);
+        }
+        f.h.Release();
+        f.h.Step();
+        EXPECT_FALSE(t.isPopShowing);  // the hand's pop-up lives only while the pointer is held
+    }
 }
 
 }  // namespace

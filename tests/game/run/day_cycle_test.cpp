@@ -252,6 +252,61 @@ TEST_F(DayCycleTest, GivingUpReportsTheLossShowsTheFailureAndStartsNoDay) {
     EXPECT_EQ(Stored(), before);
 }
 
+// A paid week is stored at once: a quit while the new week's pop-ups show, then Continue, resumes the new week
+// with its raised rent, and the next week's end charges that rent once; coins or premium cash alike.
+TEST_F(DayCycleTest, APaidWeekIsStoredAtOnceSoAQuitDuringItsPopUpsNeverChargesTheRentTwice) {
+    for (const bool withCash : {false, true}) {
+        SCOPED_TRACE(withCash ? "cash" : "coins");
+        engine::StoredSettings::Current().DeleteAll();
+        engine::StoredSettings::Current().SetInt("Cash", 5);
+        if (game::GameManager* program = game::GameManager::instance.Get()) {
+            program->Initialize();
+            program->PlayClick(false);  // a new run from the title
+        }
+        pool.clear();
+        StartScene(false);
+        while (level->intDay < 7) NextDay();
+        const int coins = level->intCurrency();
+        auto pay = [&] {
+            if (withCash)
+                game::GameManager::instance->UpdateCash(-1);
+            else
+                level->UpdateCurrency(-level->intRent);
+            level->EndOfTheWeek(true);
+        };
+        pay();
+        ASSERT_TRUE(popUps->rent->GetObject().ActiveSelf());  // the new week's first pop-up is up
+        auto stored = game::save::FromJson(Stored());
+        ASSERT_TRUE(stored) << stored.Error().message;
+        EXPECT_EQ(stored.Value().totalDays, 8);
+        EXPECT_EQ(stored.Value().totalRent, 85);
+
+        // The player quits here and continues from the title.
+        h.engine.RegisterScene(1, "Farm", [](engine::Engine&) {});
+        h.engine.LoadSceneNow(1);
+        BuildScene(true);
+        h.Step(3);
+        PlayThroughDayStart();
+        EXPECT_EQ(level->intWeek, 2);
+        EXPECT_EQ(level->intDay, 1);
+        EXPECT_EQ(level->intTotalDay, 8);
+        EXPECT_EQ(level->intRent, 85);
+        EXPECT_EQ(level->intCurrency(), withCash ? coins : coins - 50);
+        EXPECT_EQ(game::GameManager::instance->intCash(), withCash ? 4 : 5);
+
+        while (level->intDay < 7) NextDay();
+        pay();
+        PlayThroughDayStart();
+        EXPECT_EQ(level->intWeek, 3);
+        EXPECT_EQ(level->intRent, 145);
+        EXPECT_EQ(level->intCurrency(), withCash ? coins : coins - 50 - 85);
+        EXPECT_EQ(game::GameManager::instance->intCash(), withCash ? 3 : 5);
+        EXPECT_EQ(engine::StoredSettings::Current().GetInt("Cash"), withCash ? 3 : 5);
+        h.engine.LoadSceneNow(1);
+    }
+    EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
+}
+
 TEST(RentRaise, FollowsTheWeeklyRuleAndNeverWraps) {
     struct Case {
         int rent, week, expected;

@@ -75,7 +75,8 @@ inline const engine::Prefab& LandPrefab() {
 /// One farm run on the headless harness; `Build` makes a scene as the title's new-game or continue button would.
 class SavedFarm {
 public:
-    SavedFarm() {
+    /// The farm's random draws, the game's and the player's alike, all follow `seed`.
+    explicit SavedFarm(std::uint64_t seed = testing_support::Harness::kSeed) : h(1280, 720, seed) {
         engine::StoredSettings::SetCurrent(std::make_unique<engine::MemorySettings>());
         for (auto* npc : Villagers()) npc->intLevel = 0;
     }

@@ -1,13 +1,19 @@
 // The title scene's choices and a whole program start: title, farm, a played first day and the next-day button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/settings/stored_settings.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_manager.h"
 #include "game/run/level_manager.h"
+#include "game/save/save_data.h"
+#include "game/ui/inventory/tool_ui_controller.h"
 #include "game/scenes/farm_scene.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/menu/main_menu_controller.h"
@@ -169,6 +175,53 @@ TEST_F(GameScenesTest, ANewRunPlaysThroughItsFirstDayAndTheNextDayButtonByThePoi
     h.Step(30);
     EXPECT_TRUE(pops->objNextDay->ActiveSelf());
     EXPECT_EQ(pops->txtDayEnd->GetText(), "Day 1 Ended");
+    EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
+}
+
+// Continue from the title: the tool and seed bars show the restored bag (an upgraded scythe, other seeds), not the
+// stacks the scene started with.
+TEST_F(GameScenesTest, AfterContinueTheToolAndSeedBarsShowTheRestoredBag) {
+    Store().SetInt("Tutorial", 1);
+    game::save::SaveData saved;
+    saved.totalRent = 50;
+    saved.totalDays = 3;
+    saved.currentNPC = -1;
+    saved.currentQuest = -1;
+    saved.items = {{"Coin", 200},      {"Hand", 1},       {"Hoe", 1},          {"Watering Can", 1}, {"Iron Scythe", 1},
+                   {"Axe", 1},         {"Pickaxe", 1},    {"Carrot Seed", 3},  {"Wheat Seed", 2}};
+    saved.eventNames = {"Rain", "Rain", "Heatwave"};
+    saved.possibleEventNames = {"Rain", "Heatwave"};
+    saved.currentLevel = {0, 0, 0, 0};
+    Store().SetString("Data", game::save::ToJson(saved));
+    (void)Title();
+    h.Step();
+    TapOn(*Find("Continue"));
+    h.Step();
+    ASSERT_EQ(h.engine.ActiveSceneName(), "Farm");
+    h.Step(3);
+    game::UIManager* ui = game::UIManager::instance.Get();
+    ASSERT_NE(ui, nullptr);
+
+    // What a bar shows: each active slot's item and its badge, in the bar's order on screen.
+    auto shown = [](const game::ToolUIController& bar) {
+        std::vector<std::pair<const engine::SceneObject*, std::string>> slots;
+        for (const auto& handle : bar.listItems) {
+            const game::ItemUIController* slot = handle.Get();
+            if (!slot || !slot->GetObject().ActiveInHierarchy() || !slot->HasStack()) continue;
+            std::string badge;
+            if (const engine::Text* t = slot->txtAmount.Get(); t && t->GetObject().Parent()->ActiveInHierarchy())
+                badge = " x" + t->GetText();
+            slots.emplace_back(&slot->GetObject(), slot->item()->Item()->ItemName() + badge);
+        }
+        std::stable_sort(slots.begin(), slots.end(),
+                         [](const auto& a, const auto& b) { return a.first->SiblingIndex() < b.first->SiblingIndex(); });
+        std::vector<std::string> out;
+        for (const auto& s : slots) out.push_back(s.second);
+        return out;
+    };
+    EXPECT_EQ(shown(*ui->toolUI.Get()),
+              (std::vector<std::string>{"Hand", "Hoe", "Watering Can", "Iron Scythe", "Axe", "Pickaxe"}));
+    EXPECT_EQ(shown(*ui->seedUI.Get()), (std::vector<std::string>{"Carrot Seed x3", "Wheat Seed x2"}));
     EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
 }
 

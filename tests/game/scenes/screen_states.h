@@ -2,23 +2,33 @@
 // test that walks them: taps reaching their targets, and texts and pictures with the real font.
 #pragma once
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/services/desktop_overlay.h"
+#include "engine/services/services.h"
+#include "engine/settings/stored_settings.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
+#include "game/game_manager.h"
 #include "game/item/item_catalog.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_scene.h"
+#include "game/scenes/game_scenes.h"
+#include "game/support/run_start.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
+#include "support/harness.h"
+#include "support/temp_folder.h"
 
 namespace screen_states {
 
@@ -77,6 +87,9 @@ struct Row {
     std::function<void(Stage&)> enter;
     std::function<std::vector<engine::SceneObject*>(Stage&)> front;
 };
+
+/// A failing row names itself in the test's report.
+inline void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 namespace detail {
 
@@ -147,8 +160,24 @@ inline std::vector<Row> Rows() {
          }),
          Named("ShopPanel")},
         {"bag", false, true, WithQuest(TapButton("BagButton")), Named("BagScreen")},
+        {"bag, a slot chosen", false, true,
+         WithQuest([](Stage& s) {
+             TapButton("BagButton")(s);
+             s.TapOn("Slot0", s.Find("BagScreen"));
+             s.step(10);
+         }),
+         Named("BagScreen")},
         {"workshop", false, true, WithQuest(TapButton("WorkshopButton")), Named("WorkshopScreen")},
         {"store", false, true, WithQuest(TapButton("StoreButton")), Named("StorePanel")},
+        // The desktop asks before it takes money; its question covers the store until answered.
+        {"store, a purchase asked", false, true,
+         WithQuest([](Stage& s) {
+             (void)engine::services::DesktopServiceOverlay::Install(s.engine);
+             TapButton("StoreButton")(s);
+             s.TapOn("Button", s.Find("cash_150"));
+             s.step(2);
+         }),
+         [](Stage& s) { return Only(s.Find("Purchase", s.Find("[ServiceOverlay]"))); }},
         {"statistics", false, true, WithQuest(TapButton("StatisticsButton")), Named("Statistics")},
         {"quest selection", false, true, TapButton("Villagers"), Named("QuestScreen")},
         {"quest dialogue", false, true, TakeFirstQuest, Named("QuestScreen")},
@@ -161,6 +190,8 @@ inline std::vector<Row> Rows() {
          },
          Named("EndOfWeek")},
         {"rent message", false, true, Shows([](game::PopUpManager& p, Stage&) { p.rent->ShowStarting(); }),
+         Named("RentMessage")},
+        {"rent failed", false, true, Shows([](game::PopUpManager& p, Stage&) { p.rent->ShowFailed(); }),
          Named("RentMessage")},
         {"rent amount", false, false, Shows([](game::PopUpManager& p, Stage&) { p.ShowRentAmount(); }),
          Named("RentAmount")},
@@ -198,5 +229,29 @@ inline std::vector<Row> Rows() {
 inline game::FarmScene Build(const Row& row, engine::Engine& engine) {
     return row.isTutorial ? game::BuildTutorialScene(engine) : game::BuildFarmScene(engine, true);
 }
+
+/// One fresh scene of a row on the headless backend, its run started and the clouds parted, before the row's way in.
+struct Played {
+    explicit Played(const Row& row) {
+        engine::StoredSettings::SetCurrent(std::make_unique<engine::MemorySettings>());
+        engine::StoredSettings::Current().SetInt("Tutorial", 1);
+        game::RegisterGameScenes(h.engine);
+        h.Build([](engine::Engine& e) { e.CreateObject("GameManager")->AddComponent<game::GameManager>(); });
+        stage.scene = Build(row, h.engine);
+        testing_support::FinishRunStart(h, *stage.scene.level.Get());
+        h.Step(40);
+    }
+    ~Played() {
+        game::LevelManager::links = {};
+        engine::StoredSettings::SetCurrent(nullptr);
+    }
+    Played(const Played&) = delete;
+    Played& operator=(const Played&) = delete;
+
+    testing_support::TempFolder folder;
+    testing_support::Harness h;
+    engine::services::Services services{h.engine, folder.Path()};
+    Stage stage{h.engine, [this](engine::Vec2 p) { h.Tap(p); }, [this](int n) { h.Step(n); }, {}};
+};
 
 }  // namespace screen_states

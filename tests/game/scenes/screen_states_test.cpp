@@ -2,22 +2,14 @@
 // and under an open panel or a blocking pop-up a tap on the farm changes no tile, with the hand or with the hoe.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/settings/stored_settings.h"
 #include "engine/world/world.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
-#include "game/game_manager.h"
 #include "game/item/inventory_manager.h"
-#include "game/scenes/game_scenes.h"
-#include "game/support/run_start.h"
 #include "game/ui/inventory/tool_ui_controller.h"
-#include "engine/services/services.h"
 #include "screen_states.h"
-#include "support/harness.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -25,23 +17,9 @@ using screen_states::Row;
 using screen_states::Stage;
 using STATE = game::TilesController::STATE;
 
-/// One fresh scene of a row on the headless backend.
-struct Played {
-    explicit Played(const Row& row) {
-        engine::StoredSettings::SetCurrent(std::make_unique<engine::MemorySettings>());
-        engine::StoredSettings::Current().SetInt("Tutorial", 1);
-        game::RegisterGameScenes(h.engine);
-        h.Build([](engine::Engine& e) { e.CreateObject("GameManager")->AddComponent<game::GameManager>(); });
-        stage.scene = screen_states::Build(row, h.engine);
-        testing_support::FinishRunStart(h, *stage.scene.level.Get());
-        h.Step(40);  // the clouds part
-    }
-    ~Played() {
-        game::LevelManager::links = {};
-        engine::StoredSettings::SetCurrent(nullptr);
-    }
-    Played(const Played&) = delete;
-    Played& operator=(const Played&) = delete;
+/// A row's scene with what the tap checks ask of it.
+struct Played : screen_states::Played {
+    using screen_states::Played::Played;
 
     engine::Graphic* HitAt(engine::Vec2 p) { return engine::InstallUi(h.engine).HitTest(p); }
     [[nodiscard]] engine::Vec2 ScreenOf(const game::TilesController& tile) const {
@@ -72,11 +50,6 @@ struct Played {
             }
         ADD_FAILURE() << "no tool bar slot holds " << item;
     }
-
-    testing_support::TempFolder folder;
-    testing_support::Harness h;
-    engine::services::Services services{h.engine, folder.Path()};
-    Stage stage{h.engine, [this](engine::Vec2 p) { h.Tap(p); }, [this](int n) { h.Step(n); }, {}};
 };
 
 bool Within(const engine::SceneObject* o, const engine::SceneObject& root) {

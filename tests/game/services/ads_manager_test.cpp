@@ -106,7 +106,8 @@ TEST_F(AdsManagerTest, TheStoredCooldownIsReadAtStart) {
         h.engine.Destroy(&manager->GetObject());
         h.Step();
     }
-    EXPECT_TRUE(h.log.Problems().empty());
+    // Only the int is a problem: a text that does not parse is the date's business, and it stays quiet.
+    EXPECT_EQ(h.log.Problems(), (std::vector<std::string>{engine::settings_texts::WrongKind(texts::kAdCooldownTime, false)}));
 }
 
 TEST_F(AdsManagerTest, TheCooldownSurvivesARestartOfTheProgram) {

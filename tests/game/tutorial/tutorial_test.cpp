@@ -137,6 +137,7 @@ TEST_F(TutorialFarmTest, TheTileCheckerFiresOnceWhenEveryTileHasTheState) {
     for (int i = 0; i < 4; ++i) Tile(i)->SpawnForage("");  // bare grass to start from
     auto* checker = h.engine.CreateObject("Till")->AddComponent<game::TutorialLandStateCheckerController>();
     for (int i = 0; i < 4; ++i) checker->arrTiles.emplace_back(Tile(i));
+    checker->arrTiles.insert(checker->arrTiles.begin() + 2, engine::Handle<TilesController>());  // an empty entry
     int fires = 0;
     int firedAt = -1;
     int frame = 0;

@@ -252,9 +252,11 @@ void ItemShopUIController::OnClickSell() {
         return;
     }
     InventoryItem* coin = level->itemCoin;
-    if (intPrice > 0 && coin && !bag->CanAddItem(coin, 1)) {
-        // The coins have nowhere to go unless this very unit frees the place a new coin stack needs.
-        const bool freesPlace = !bag->HasItem(coin) && bag->GetItemAmount(definition) == 1 && coin->MaxAmount() >= 1;
+    if (intPrice > 0 && coin && !bag->CanAddItem(coin, intPrice)) {
+        // Coins that do not fit would be lost, so the sale waits, unless this very unit frees the place a new
+        // coin stack needs and that stack can hold the whole price.
+        const bool freesPlace =
+            !bag->HasItem(coin) && bag->GetItemAmount(definition) == 1 && coin->MaxAmount() >= intPrice;
         if (!freesPlace) {
             shop->ShowInfoBagIsFull();
             return;

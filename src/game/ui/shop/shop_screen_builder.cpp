@@ -116,7 +116,7 @@ ShopScreen BuildShopScreen(engine::SceneObject& canvas, const ShopScreenOptions&
     stock->SetCapacity(shop->intDefaultCapacity);
     shop->inventory = stock;
 
-    w::AddText(w::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {160, 60}), "Shop", 40);
+    w::AddText(w::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {130, 60}), "Shop", 40);
     const engine::Handle<ShopUIController> target(shop);
     auto bind = [&](engine::Button& button, void (ShopUIController::*op)()) {
         button.onClick.AddListener(shop, [target, op] {

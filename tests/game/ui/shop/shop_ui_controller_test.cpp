@@ -341,12 +341,15 @@ TEST_F(ShopTest, ASaleWhoseCoinsCannotBeCreditedIsRefused) {
     const std::vector<Case> cases = {
         {"no coin stack and no room", {{apple, 1}, {plum, 1}, {fig, 1}, {pear, 2}}, false},
         {"the coin stack at its maximum", {{&coin, 1000}, {pear, 2}}, false},
+        {"the coin stack a coin short of the price", {{&coin, 993}, {pear, 2}}, false},
+        {"the coin stack with room for the whole price", {{&coin, 992}, {pear, 2}}, true},
         {"the sold unit frees the coins' place", {{apple, 1}, {plum, 1}, {fig, 1}, {pear, 1}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         SetBag(c.bag);
         const int coins = Coins();
+        const int total = level->intTotalMoney;
         const int pears = bag->GetItemAmount(pear);
         data->dictTotalItemSold.Clear();
         Open(true);
@@ -356,6 +359,7 @@ TEST_F(ShopTest, ASaleWhoseCoinsCannotBeCreditedIsRefused) {
         EXPECT_EQ(Line(), c.sold ? texts::kSellItem : texts::kBagIsFull);
         EXPECT_EQ(bag->GetItemAmount(pear), c.sold ? pears - 1 : pears);
         EXPECT_EQ(Coins(), c.sold ? coins + 8 : coins);
+        EXPECT_EQ(level->intTotalMoney, c.sold ? total + 8 : total);
         EXPECT_EQ(data->dictTotalItemSold.Count("Pear"), c.sold ? 1 : 0);
         shop->Toggle();
     }
