@@ -216,13 +216,17 @@ GridInventoryPanel* BuildGridPanel(engine::SceneObject* canvas) {
     return gridPanel;
 }
 
-engine::SceneObject* WorldBox(engine::Engine& e, std::string name, Vec2 at, engine::Color color, std::string label) {
+// The yard's picture is drawn at eight art pixels to a world unit with the chest and the workbench on its
+// flagstones, so it is as large as its picture and wider than any usual window's view.
+constexpr Vec2 GroundSize{24, 14};
+constexpr Vec2 StoragePosition{-3, 0};
+constexpr Vec2 BuilderPosition{3, 0};
+
+engine::SceneObject* WorldObject(engine::Engine& e, std::string name, std::string picture, Vec2 at) {
     engine::SceneObject* object = e.CreateObject(std::move(name));
     object->localPosition = {at.x, at.y, 0};
     auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-    sprite->color = color;
-    sprite->sprite = "Sample" + label;  // no picture ships for these: the desktop draws a labelled block
-    sprite->label = std::move(label);
+    sprite->sprite = std::move(picture);
     sprite->size = {2, 2};
     object->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
     return object;
@@ -236,10 +240,15 @@ void BuildSampleScene(engine::Engine& e) {
     cameraObject->localPosition = {0, 0, -10};
     cameraObject->AddComponent<engine::Camera>();
 
-    auto* storage = WorldBox(e, "StorageBox", {-3, 0}, {0.55f, 0.38f, 0.2f, 1}, "Storage")->AddComponent<StorageController>();
+    auto* ground = e.CreateObject("Ground")->AddComponent<engine::SpriteRenderer>();
+    ground->sprite = "SampleGround";
+    ground->size = GroundSize;
+    ground->sortingOrder = -1;
+
+    auto* storage = WorldObject(e, "StorageBox", "SampleStorage", StoragePosition)->AddComponent<StorageController>();
     storage->UseGlobalInventory = false;
     auto* boxInventory = storage->GetObject().AddComponent<InventoryController>();
-    auto* builder = WorldBox(e, "Builder", {3, 0}, {0.45f, 0.45f, 0.5f, 1}, "Builder")->AddComponent<BuilderController>();
+    auto* builder = WorldObject(e, "Builder", "SampleBuilder", BuilderPosition)->AddComponent<BuilderController>();
     auto* player = e.CreateObject("Player")->AddComponent<InventoryController>();
 
     // Starting goods: enough materials for a few builds, and the sample's own items.

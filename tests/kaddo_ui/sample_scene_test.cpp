@@ -1,6 +1,7 @@
 // The sample scene: holding the pointer on the box or the builder opens their screens, hiding closes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -49,6 +50,12 @@ protected:
     }
     [[nodiscard]] static bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+    /// The desktop draws a labelled block for a name with no picture file; a shipped scene must never show one.
+    static void ExpectPicture(const std::string& sprite, const std::string& shownFor) {
+        const std::filesystem::path picture = std::filesystem::path(FARM_SOURCE_DIR) / "data" / "sprites" / (sprite + ".png");
+        EXPECT_FALSE(sprite.empty()) << shownFor << " has no picture named";
+        EXPECT_TRUE(std::filesystem::exists(picture)) << shownFor << ": no picture " << picture;
     }
     [[nodiscard]] GridInventoryPanel& Grid() const { return *h.engine.FindComponent<GridInventoryPanel>(true); }
 
@@ -128,11 +135,20 @@ TEST_F(SampleSceneTest, EveryItemTheSampleShowsHasAPicture) {
     for (const auto& row : Grid().ItemInstances()) shown.push_back(row->AssignedItem());
     for (const auto& row : controller->StorageUI->StorageElements()) shown.push_back(row->Item);
     ASSERT_FALSE(shown.empty());
-    for (const InventoryItem* item : shown) {
-        const std::filesystem::path picture = std::filesystem::path(FARM_SOURCE_DIR) / "data" / "sprites" / (item->Icon() + ".png");
-        EXPECT_FALSE(item->Icon().empty()) << item->ItemName() << " has no icon";
-        EXPECT_TRUE(std::filesystem::exists(picture)) << item->ItemName() << ": no picture " << picture;
-    }
+    for (const InventoryItem* item : shown) ExpectPicture(item->Icon(), item->ItemName());
+}
+
+TEST_F(SampleSceneTest, EveryWorldSpriteTheSampleDrawsHasAPicture) {
+    std::vector<const engine::SpriteRenderer*> drawn;
+    for (const engine::SceneObject* o : h.engine.AllObjects())
+        if (const auto* sprite = o->GetComponent<engine::SpriteRenderer>(); sprite && sprite->IsActiveAndEnabled())
+            drawn.push_back(sprite);
+    ASSERT_GE(drawn.size(), 3u) << "the ground, the box and the builder";
+    for (const engine::SpriteRenderer* sprite : drawn) ExpectPicture(sprite->sprite, sprite->GetObject().GetName());
+    for (const engine::Component* placed : {static_cast<const engine::Component*>(controller->TestStorage.Get()),
+                                            static_cast<const engine::Component*>(controller->TestBuilder.Get())})
+        EXPECT_NE(std::ranges::find(drawn, placed->GetObject().GetComponent<engine::SpriteRenderer>()), drawn.end())
+            << placed->GetObject().GetName() << " is not drawn as a world sprite";
 }
 
 TEST_F(SampleSceneTest, TheDetailsShowWhatIsSelectedAndNothingOnceItWasMovedAwayOrTheScreenReopened) {
