@@ -54,17 +54,16 @@ void TilesController::Initialize() {
 }
 
 void TilesController::PrefetchDayState() const {
-    // The fields a day start reads, spread over the component's lines.
-    __builtin_prefetch(&arrSprGrass);
-    __builtin_prefetch(&intWaterNeed, 1);
-    __builtin_prefetch(&forage_, 1);
+    // The lines the day's fields share (see the header), from the first to the last.
+    __builtin_prefetch(&look_, 1);
     __builtin_prefetch(&sprGrass_, 1);
-    __builtin_prefetch(&look_);
+    __builtin_prefetch(&intGrassGrowth);
 }
 
 void TilesController::PrefetchDayHandles() const {
     forage_.Prefetch();
-    if (!arrSprGrass.empty()) __builtin_prefetch(arrSprGrass.data());
+    // Only bare ground without a crop draws a new grass picture.
+    if (!seed_ && state_ != STATE::GRASS && !arrSprGrass.empty()) __builtin_prefetch(arrSprGrass.data());
 }
 
 void TilesController::NextDay() {

@@ -32,17 +32,38 @@ public:
     TilesController(const TilesController&) = delete;
     TilesController& operator=(const TilesController&) = delete;
 
+private:
+    /// What UpdateVisual last put on the renderers.
+    struct Look {
+        std::string ground;
+        const SeedItemController* seed = nullptr;
+        int stage = -1;
+        bool tagShown = false;
+        bool shown = false;  ///< false until the first UpdateVisual, which writes everything
+    };
+    // A day start reads these (and the two authored numbers after them) of every tile and little else of it, so
+    // they sit together: on a large farm a tile's day costs the cache lines it fetches.
+    Look look_;
+    SeedItemController* seed_ = nullptr;
+    engine::Handle<ForageController> forage_;  ///< set and cleared only through ShowForage and HideForage
+    int intGrowDays_ = 0;
+    int intWitherDays_ = 0;
+    STATE state_ = STATE::GRASS;
+    bool forageIsTree_ = false;
+    std::string sprGrass_;
+
+public:
     // ---- authored ----
-    engine::Handle<engine::SpriteRenderer> renderer;
-    engine::Handle<engine::SpriteRenderer> rendererCrop;
-    engine::Handle<engine::SpriteRenderer> rendererIconTag;
+    int intWaterNeed = 1;  ///< waterings still needed today
+    int intGrassGrowth = 2;
     std::vector<std::string> arrSprGrass;
     std::string sprGround = "Ground";
     std::string sprWatered = "Watered";
+    engine::Handle<engine::SpriteRenderer> renderer;
+    engine::Handle<engine::SpriteRenderer> rendererCrop;
+    engine::Handle<engine::SpriteRenderer> rendererIconTag;
     engine::Handle<engine::SceneObject> objTag;
     engine::Handle<PoolerContainer> poolHarvestVFX;  ///< copies carry a HarvestEffectController
-    int intWaterNeed = 1;  ///< waterings still needed today
-    int intGrassGrowth = 2;
     float fltDelayTouch = 0.1f;
     int intMinHarvestGrass = 0;
     int intMaxHarvestGrass = 2;  ///< exclusive
@@ -141,25 +162,9 @@ private:
     void ActWater(class LevelManager& level, ToolItemController& tool);
     void ActHarvest(class LevelManager& level, class InventoryManager& manager, ToolItemController& tool);
 
-    SeedItemController* seed_ = nullptr;
-    engine::Handle<ForageController> forage_;  ///< set and cleared only through ShowForage and HideForage
-    bool forageIsTree_ = false;
-    int intGrowDays_ = 0;
-    int intWitherDays_ = 0;
-    STATE state_ = STATE::GRASS;
-    std::string sprGrass_;
     long long lastTriggerFrame_ = -1;  ///< one touch is one action, however many handlers fire in its frame
     bool warnedIcons_ = false;
     bool restored_ = false;  ///< restored before its first-frame set-up, which must not roll forage over it
-    /// What UpdateVisual last put on the renderers.
-    struct Look {
-        std::string ground;
-        const SeedItemController* seed = nullptr;
-        int stage = -1;
-        bool tagShown = false;
-        bool shown = false;  ///< false until the first UpdateVisual, which writes everything
-    };
-    Look look_;
 };
 
 }  // namespace game
