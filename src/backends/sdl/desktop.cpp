@@ -89,11 +89,12 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, int firstScene) {
     }
 
     const long long frames = options.frames > 0 ? options.frames : options.headless ? kHeadlessDefaultFrames : -1;
-    backend.Run(frames);
-    const bool shotOk = options.screenshot.empty() || backend.SaveScreenshot(options.screenshot);
+    if (!engine.SceneBuildFailed()) backend.Run(frames);
+    const bool failed = engine.SceneBuildFailed();
+    const bool shotOk = failed || options.screenshot.empty() || backend.SaveScreenshot(options.screenshot);
     AudioOutput::Install(nullptr);
     running = nullptr;
-    return shotOk ? 0 : 1;
+    return failed || !shotOk ? 1 : 0;
 }
 
 }  // namespace engine::sdl

@@ -349,8 +349,12 @@ void Engine::PerformLoad(const SceneEntry& entry) {
     activeIndex_ = entry.index;
     activeName_ = entry.name;
     BeginConstruction();
-    Guarded("scene build", nullptr, [&] { entry.builder(*this); });
+    const bool built = Guarded("scene build", nullptr, [&] { entry.builder(*this); });
     EndConstruction();
+    if (!built) {
+        sceneBuildFailed_ = true;
+        RequestQuit();
+    }
 }
 
 int Engine::AddPhaseHook(Phase phase, std::function<void()> hook) {

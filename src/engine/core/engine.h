@@ -126,6 +126,8 @@ public:
     [[nodiscard]] int ActiveSceneIndex() const { return activeIndex_; }
     [[nodiscard]] const std::string& ActiveSceneName() const { return activeName_; }
     [[nodiscard]] bool LoadPending() const { return pendingLoad_.has_value(); }
+    /// A scene's build threw: what it left is never played, so the engine asks to quit and the program reports it.
+    [[nodiscard]] bool SceneBuildFailed() const { return sceneBuildFailed_; }
 
     // The frame
     void Step(float deltaTime);
@@ -182,6 +184,7 @@ private:
     std::optional<SceneEntry> pendingLoad_;
     int activeIndex_ = -1;
     std::string activeName_;
+    bool sceneBuildFailed_ = false;
     int construction_ = 0;
     std::vector<Handle<Component>> pendingAwake_;
     std::vector<Handle<Component>> startQueue_;

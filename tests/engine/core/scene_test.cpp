@@ -1,6 +1,8 @@
 // Scene loading: deferred requests, refusals and kept objects.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/texts.h"
 #include "support/harness.h"
 
@@ -50,6 +52,18 @@ TEST_F(SceneTest, UnknownScenesAreRefusedAndLogged) {
     h.Step();
     EXPECT_EQ(h.engine.ActiveSceneIndex(), 0);
     EXPECT_EQ(h.log.Problems(), (std::vector<std::string>{texts::UnknownSceneIndex(7), texts::UnknownSceneName("Nowhere")}));
+}
+
+TEST_F(SceneTest, AThrowingBuildIsLoggedAndEndsTheProgramInsteadOfPlayingWhatItLeft) {
+    h.engine.RegisterScene(2, "Broken", [](Engine& e) {
+        e.CreateObject("half");
+        throw std::runtime_error("no villagers");
+    });
+    EXPECT_FALSE(h.engine.SceneBuildFailed());
+    ASSERT_TRUE(h.engine.LoadSceneNow("Broken"));
+    EXPECT_TRUE(h.engine.SceneBuildFailed());
+    EXPECT_TRUE(h.engine.QuitRequested());
+    EXPECT_EQ(h.log.Problems(), (std::vector<std::string>{texts::ExceptionIn("scene build", "?", "no villagers")}));
 }
 
 TEST_F(SceneTest, KeptObjectsSurviveWithTheirRoutinesAndADetachedChildStaysKept) {

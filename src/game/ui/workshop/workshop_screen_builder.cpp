@@ -72,7 +72,9 @@ WorkshopUIController* BuildWorkshopScreen(engine::SceneObject& canvas, Torvane::
 
     engine::SceneObject* preview = sw::Widget(*frame, "Upgrade", {0.5f, 0.5f}, {300, 40}, {150, 150});
     sw::AddImage(*preview, "slot_selected");
-    workshop->imgIconResult = sw::AddImage(*sw::Widget(*preview, "Icon", {0.5f, 0.5f}, {0, 0}, {110, 110}), "");
+    engine::SceneObject* resultIcon = sw::Widget(*preview, "Icon", {0.5f, 0.5f}, {0, 0}, {110, 110});
+    workshop->imgIconResult = sw::AddImage(*resultIcon, "");
+    resultIcon->SetActive(false);
 
     engine::SceneObject* result = sw::Widget(*frame, "Result", {0.5f, 0.5f}, {0, 40}, {520, 90});
     sw::AddImage(*result, "result_banner", engine::Color{1, 0.95f, 0.6f, 1});

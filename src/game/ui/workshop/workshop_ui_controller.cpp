@@ -145,6 +145,8 @@ void WorkshopUIController::UpdateButtonSelect(ItemUIController* _item) {
     if (auto* icon = imgIconResult.Get()) {
         icon->sprite = toolItemUpgrade ? toolItemUpgrade->Icon() : std::string();
         icon->label = toolItemUpgrade ? toolItemUpgrade->ItemName() : std::string();
+        // An icon with no picture would draw as a blank block in the preview frame.
+        icon->GetObject().SetActive(toolItemUpgrade != nullptr);
     }
     if (toolItemUpgrade) {
         // A material the upgrade does not need keeps the text it had.

@@ -124,6 +124,7 @@ TEST(WorkshopTest, SelectingAToolShowsItsUpgradesPriceAndEnablesTheButtonOnlyWhe
         EXPECT_EQ(s.workshop->toolItemUpgrade, &upgrade);
         EXPECT_TRUE(s.workshop->imgIconSelected->GetObject().ActiveSelf());
         EXPECT_EQ(s.workshop->imgIconResult->sprite, "IconBetter Hoe");
+        EXPECT_TRUE(s.workshop->imgIconResult->GetObject().ActiveSelf());
         EXPECT_EQ(s.workshop->txtAmountWood->GetText(), c.woodText);
         EXPECT_EQ(s.workshop->txtAmountStone->GetText(), c.stoneText);
         EXPECT_EQ(s.ButtonOn(), c.button);
