@@ -20,19 +20,14 @@ void LandController::Initialize() {
 }
 
 void LandController::NextDay() {
-    // A tile's day is short and its state lies scattered over the scene's objects, so on a large farm it would
-    // mostly wait for memory: the slots, the states and the forage slots of the tiles ahead are fetched while
-    // this one runs.
-    constexpr std::size_t kSlotsAhead = 12, kStatesAhead = 6, kHandlesAhead = 3;
+    // The tiles sit together in their pool and are read in order, which the processor fetches ahead by itself;
+    // their handles' slots and their forage's slots lie scattered among the scene's other objects, so those are
+    // asked for a few tiles ahead.
+    constexpr std::size_t kSlotsAhead = 8, kHandlesAhead = 4;
     const std::size_t n = arrTiles.size();
-    // The first tiles get their fetches up front, the rest while the tiles before them run.
     for (std::size_t k = 0; k < std::min(n, kSlotsAhead); ++k) arrTiles[k].Prefetch();
-    for (std::size_t k = 0; k < std::min(n, kStatesAhead); ++k)
-        if (const auto* ahead = arrTiles[k].Get()) ahead->PrefetchDayState();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kSlotsAhead < n) arrTiles[i + kSlotsAhead].Prefetch();
-        if (i + kStatesAhead < n)
-            if (const auto* ahead = arrTiles[i + kStatesAhead].Get()) ahead->PrefetchDayState();
         if (i + kHandlesAhead < n)
             if (const auto* ahead = arrTiles[i + kHandlesAhead].Get()) ahead->PrefetchDayHandles();
         if (auto* tile = arrTiles[i].Get()) tile->NextDay();

@@ -28,12 +28,19 @@ int SaturatedIncrement(int v, int by) {
     return static_cast<int>(std::clamp<std::int64_t>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-const std::string* RandomGrass(const std::vector<std::string>& grass) {
-    if (grass.empty()) return nullptr;
-    return &grass[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(grass.size())))];
+/// A new place in the grass list; with none to draw from it keeps the current one.
+int RandomGrass(const std::vector<std::string>& grass, int current) {
+    if (grass.empty()) return current;
+    return engine::Random::Range(0, static_cast<int>(grass.size()));
 }
 
 }  // namespace
+
+const std::string& TilesController::sprGrass() const {
+    static const std::string none;
+    const auto k = static_cast<std::size_t>(grass_);
+    return grass_ >= 0 && k < arrSprGrass.size() ? arrSprGrass[k] : none;
+}
 
 void TilesController::Start() { StartRoutine(IEStart()); }
 
@@ -48,22 +55,13 @@ void TilesController::Update() {
 
 void TilesController::Initialize() {
     isPopShowing = false;
-    if (auto* g = RandomGrass(arrSprGrass)) sprGrass_ = *g;
+    grass_ = RandomGrass(arrSprGrass, grass_);
     SpawnForage();
     UpdateVisual();
 }
 
-void TilesController::PrefetchDayState() const {
-    // The lines the day's fields share (see the header), from the first to the last.
-    __builtin_prefetch(&look_, 1);
-    __builtin_prefetch(&sprGrass_, 1);
-    __builtin_prefetch(&intGrassGrowth);
-}
-
 void TilesController::PrefetchDayHandles() const {
     forage_.Prefetch();
-    // Only bare ground without a crop draws a new grass picture.
-    if (!seed_ && state_ != STATE::GRASS && !arrSprGrass.empty()) __builtin_prefetch(arrSprGrass.data());
 }
 
 void TilesController::NextDay() {
@@ -86,7 +84,7 @@ void TilesController::NextDay() {
     } else {
         intGrowDays_ = SaturatedIncrement(intGrowDays_, 1);
         if (state_ != STATE::GRASS) {
-            if (auto* g = RandomGrass(arrSprGrass)) sprGrass_ = *g;
+            grass_ = RandomGrass(arrSprGrass, grass_);
             if (intGrowDays_ == intGrassGrowth && !forage_) state_ = STATE::GRASS;
         } else {
             SpawnForage();
@@ -295,13 +293,15 @@ int TilesController::CropStage(int days, int growth, int count) {
 void TilesController::UpdateVisual() {
     // Only what differs from the look last put up is written: the renderers are the tile's own and only this
     // changes their pictures, and a day start that changes nothing then touches none of them.
-    const std::string& ground = state_ == STATE::GRASS ? sprGrass_ : state_ == STATE::GROUND ? sprGround : sprWatered;
+    const std::string& ground = state_ == STATE::GRASS ? sprGrass() : state_ == STATE::GROUND ? sprGround : sprWatered;
     const int stage = seed_ ? CropStage(intGrowDays_, seed_->intGrowth, static_cast<int>(seed_->arrSprGrowth.size())) : -1;
     const bool tagShown = seed_ && intGrowDays_ < seed_->intGrowth;
     const bool all = !look_.shown;
-    if (all || look_.ground != ground) {
+    // The ground is told apart by its kind and grass picture, not by name, so a day start reads no picture list.
+    if (all || look_.ground != state_ || (state_ == STATE::GRASS && look_.grass != grass_)) {
         if (auto* r = renderer.Get()) r->sprite = ground;
-        look_.ground = ground;
+        look_.ground = state_;
+        look_.grass = grass_;
     }
     if (all || look_.seed != seed_ || look_.stage != stage) {
         auto* crop = rendererCrop.Get();
@@ -324,7 +324,7 @@ void TilesController::UpdateVisual() {
 void TilesController::LoadData(const save::TileData& _data) {
     restored_ = true;
     isPopShowing = false;
-    if (auto* g = RandomGrass(arrSprGrass)) sprGrass_ = *g;
+    grass_ = RandomGrass(arrSprGrass, grass_);
     HideForage();
     if (!_data.seedName.empty()) {
         auto* manager = InventoryManager::instance.Get();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/pooled.h"
 #include "engine/event/event.h"
 #include "game/farming/forage_controller.h"
 #include "engine/particles/particle_effect.h"
@@ -23,8 +24,10 @@ class AudioSFXPlayerController;
 
 /// Owns one tile's ground state, its single crop or shown forage with their day counts, its info pop-up and its
 /// touch timer. The forage objects are its hidden children, shown and hidden, never made at run time. The pointer
-/// reaches it through a box collider on its object.
-class TilesController : public engine::Component, public engine::WorldPointerHandler {
+/// reaches it through a box collider on its object. Tiles are pooled: a day start walks all of them.
+class TilesController : public engine::Component,
+                        public engine::WorldPointerHandler,
+                        public engine::Pooled<TilesController> {
 public:
     enum class STATE : std::int32_t { GRASS = 0, GROUND = 1, WATERED = 2 };
 
@@ -35,7 +38,8 @@ public:
 private:
     /// What UpdateVisual last put on the renderers.
     struct Look {
-        std::string ground;
+        STATE ground = STATE::GRASS;
+        int grass = -1;  ///< the grass picture's place in arrSprGrass, when the ground is grass
         const SeedItemController* seed = nullptr;
         int stage = -1;
         bool tagShown = false;
@@ -50,7 +54,7 @@ private:
     int intWitherDays_ = 0;
     STATE state_ = STATE::GRASS;
     bool forageIsTree_ = false;
-    std::string sprGrass_;
+    int grass_ = -1;  ///< which of arrSprGrass the grass shows; none when it is out of range
 
 public:
     // ---- authored ----
@@ -95,7 +99,8 @@ public:
     [[nodiscard]] int intGrowDays() const { return intGrowDays_; }
     [[nodiscard]] int intWitherDays() const { return intWitherDays_; }
     [[nodiscard]] STATE state() const { return state_; }
-    [[nodiscard]] const std::string& sprGrass() const { return sprGrass_; }
+    /// The grass picture drawn when the ground is grass; empty when arrSprGrass has none.
+    [[nodiscard]] const std::string& sprGrass() const;
     static constexpr int intWithered = 2;
     float fltTimerTouch = 0;
     bool isPopShowing = false;
@@ -103,9 +108,7 @@ public:
     // ---- the tile's life ----
     void Initialize();
     void NextDay();
-    /// Fetch ahead for a day start over many tiles: first the tile's own state, later (once that has arrived)
-    /// the slot of its forage handle. Neither changes anything.
-    void PrefetchDayState() const;
+    /// Fetch ahead for a day start over many tiles: the slot of its forage handle. It changes nothing.
     void PrefetchDayHandles() const;
     void SpawnForage();
     void SpawnForage(const std::string& _strName);
