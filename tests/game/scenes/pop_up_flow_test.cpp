@@ -10,6 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/power/power_controller.h"
+#include "game/power/power_manager.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/quest_ui_controller.h"
 #include "game/ui/menu/end_of_week_ui_controller.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/scenes/farm_scene_fixture.h"
@@ -45,6 +48,36 @@ protected:
         }
         EXPECT_FALSE(out.empty()) << root.GetName();
         return out;
+    }
+
+    bool TapButton(const engine::SceneObject& root, const std::string& name) {
+        for (const auto* b : root.GetComponentsInChildren<engine::Button>(false))
+            if (b->GetObject().GetName() == name) {
+                TapOn(b->GetObject());
+                return true;
+            }
+        return false;
+    }
+
+    /// Taps through whatever a day start shows (landlord, rent, day change, quest cards and lines, news) until it
+    /// has ended.
+    void TapThroughDayStart() {
+        game::PopUpManager& pops = *scene.popUps.Get();
+        for (int guard = 0; guard < 900 && level->IsDayStarting(); ++guard) {
+            const auto& quest = game::UIManager::instance->questUI->GetObject();
+            if (pops.rent->GetObject().ActiveInHierarchy()) TapButton(pops.rent->GetObject(), "Ok");
+            else if (pops.objRentInfo->ActiveInHierarchy()) TapButton(*pops.objRentInfo.Get(), "Ok");
+            else if (pops.objNextDay->ActiveInHierarchy()) TapButton(*pops.objNextDay.Get(), "Ok");
+            else if (quest.ActiveInHierarchy()) {
+                if (!TapButton(quest, "TakeButton")) h.Tap({640, 360});
+            } else if (pops.popNews->GetObject().ActiveInHierarchy()) TapButton(pops.popNews->GetObject(), "Ok");
+            h.Step();
+        }
+        ASSERT_FALSE(level->IsDayStarting())
+            << pops.rent->GetObject().ActiveSelf() << pops.objRentInfo->ActiveSelf() << pops.popNews->GetObject().ActiveSelf()
+            << pops.objNextDay->ActiveSelf() << pops.popGift->GetObject().ActiveSelf()
+            << game::UIManager::instance->questUI->GetObject().ActiveSelf();
+        h.Step(30);
     }
 };
 
@@ -106,6 +139,43 @@ TEST_F(PopUpFlowTest, NoSpendingButtonLiesWhereTheScreenBeforeItHadAButton) {
     // Pay coins and cash, give up and cash, each after the button and the confirmation; the store's six entries.
     EXPECT_EQ(guardedSeen, 2 * 2 + 2 * 2 + 2 * 6);
     EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
+}
+
+// The coins a day's event brings arrive as a gift once the event has taken effect; an event that brings none shows
+// no gift.
+TEST_F(PopUpFlowTest, AnEventThatBringsCoinsShowsThemAsAGift) {
+    Start(false);
+    ASSERT_NO_FATAL_FAILURE(TapThroughDayStart());
+    game::PopUpManager& pops = *scene.popUps.Get();
+    auto* powers = h.engine.FindComponent<game::PowerManager>(true);
+    ASSERT_NE(powers, nullptr);
+    auto named = [&](const std::string& name) {
+        for (const auto& p : powers->arrPowerController)
+            if (p && p->GetObject().GetName() == name) return p;
+        return engine::Handle<game::PowerController>();
+    };
+    struct Case {
+        const char* event;
+        bool gift;
+        const char* amount;
+    };
+    // Lucky Coins grows the savings by a tenth.
+    for (const Case& c : {Case{"LuckyCoins", true, "x15"}, Case{"Rain", false, ""}}) {
+        SCOPED_TRACE(c.event);
+        pops.popGift->GetObject().SetActive(false);
+        ASSERT_TRUE(named(c.event));
+        level->listEventInWeek.insert(level->listEventInWeek.begin(), named(c.event));
+        level->SetIntCurrency(150);
+        TapOn(scene.btnNextDay->GetObject());
+        ASSERT_TRUE(pops.popConfirmNextDay->GetObject().ActiveSelf());
+        TapOn(scene.btnConfirmNextDay->GetObject());
+        ASSERT_NO_FATAL_FAILURE(TapThroughDayStart());
+        ASSERT_EQ(level->powerSelected.Get(), named(c.event).Get());
+        EXPECT_EQ(pops.popGift->GetObject().ActiveSelf(), c.gift);
+        if (c.gift) {
+            EXPECT_EQ(pops.txtAmount->GetText(), c.amount);
+        }
+    }
 }
 
 }  // namespace
