@@ -41,7 +41,7 @@ public:
     static void operator delete(void* p, std::size_t size) noexcept {
         if (!p) return;
         if (size != sizeof(T)) {
-            ::operator delete(p, size);
+            ::operator delete(p);  // the unsized form: clang offers the sized one only when asked to
             return;
         }
 #ifdef ENGINE_POOLED_ASAN
@@ -56,9 +56,11 @@ private:
         std::vector<void*> free;
 
         void Grow() {
-            auto* block = static_cast<std::byte*>(::operator new(PerBlock * sizeof(T), std::align_val_t{alignof(T)}));
+            // Default alignment is enough: operator new refuses over-aligned classes.
+            auto* block = static_cast<std::byte*>(::operator new(PerBlock * sizeof(T)));
             blocks.push_back(block);
-            free.reserve(free.size() + PerBlock);
+            // Room for every place there is, so a delete never has to allocate.
+            free.reserve(blocks.size() * PerBlock);
             // Handed out from the block's start, so objects made one after another sit one after another.
             for (std::size_t i = PerBlock; i-- > 0;) free.push_back(block + i * sizeof(T));
 #ifdef ENGINE_POOLED_ASAN
