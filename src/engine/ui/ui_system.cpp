@@ -143,11 +143,13 @@ UiSystem& InstallUi(Engine& engine) {
     return *ui;
 }
 
-bool IsPointerOverUi() {
+bool IsPointerOverUi() { return PointerHit() != nullptr; }
+
+Graphic* PointerHit() {
     Engine* e = Engine::CurrentOrNull();
-    if (!e) return false;
+    if (!e) return nullptr;
     UiSystem* s = UiSystem::Find(*e);
-    return s && s->IsPointerOverUi();
+    return s ? s->PointerHit() : nullptr;
 }
 
 void PushTextInput(Engine& engine, std::string text) { InstallUi(engine).PushTextInput({std::move(text), TextKey::None}); }
@@ -247,14 +249,14 @@ Graphic* UiSystem::HitTest(Vec2 screen) {
     return hit_;
 }
 
-bool UiSystem::IsPointerOverUi() {
+Graphic* UiSystem::PointerHit() {
     long long frame = engine_->Time().frameCount;
     if (overUiFrame_ != frame) {
         const PointerState& p = engine_->Pointer();
-        overUi_ = p.present && HitTest(p.position) != nullptr;
+        overUi_ = p.present ? HitTest(p.position) : nullptr;
         overUiFrame_ = frame;
     }
-    return overUi_;
+    return overUi_.Get();
 }
 
 void UiSystem::DispatchPointer() {
@@ -264,7 +266,7 @@ void UiSystem::DispatchPointer() {
     if (p.down || p.up) {
         Graphic* g = p.present ? HitTest(p.position) : nullptr;
         overUiFrame_ = engine_->Time().frameCount;
-        overUi_ = g != nullptr;
+        overUi_ = g;
         SceneObject* over = g ? &g->GetObject() : nullptr;
         data_.hovered = over;
         if (p.down) {

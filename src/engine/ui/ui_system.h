@@ -32,7 +32,9 @@ public:
     /// The topmost graphic that takes pointer hits at a screen point, after a fresh layout.
     [[nodiscard]] Graphic* HitTest(Vec2 screen);
     /// Whether the pointer is over a widget that takes pointer hits this frame.
-    [[nodiscard]] bool IsPointerOverUi();
+    [[nodiscard]] bool IsPointerOverUi() { return PointerHit() != nullptr; }
+    /// The topmost widget taking pointer hits under this frame's pointer, worked out once a frame.
+    [[nodiscard]] Graphic* PointerHit();
 
     /// Press, then release, then click, as the frame's screen-pointer step does them.
     void DispatchPointer();
@@ -66,7 +68,7 @@ private:
     std::vector<TextInputEvent> textScratch_;
     Graphic* hit_ = nullptr;  ///< scratch of the hit pass
     long long overUiFrame_ = -1;
-    bool overUi_ = false;
+    Handle<Graphic> overUi_;
 };
 
 /// Installs the widget and world systems on an engine once and returns the widget system; later calls
@@ -75,6 +77,8 @@ UiSystem& InstallUi(Engine& engine);
 
 /// Whether the current engine's pointer is over a widget that takes pointer hits.
 [[nodiscard]] bool IsPointerOverUi();
+/// The topmost widget taking pointer hits under the current engine's pointer; none without one.
+[[nodiscard]] Graphic* PointerHit();
 
 /// Feeds typed text (UTF-8) to the focused input field; backends call these from their key events.
 void PushTextInput(Engine& engine, std::string text);

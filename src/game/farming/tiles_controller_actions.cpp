@@ -10,6 +10,7 @@
 #include "game/farming/farming_texts.h"
 #include "game/farming/harvest_effect_controller.h"
 #include "game/farming/tiles_controller.h"
+#include "game/ui/open_to_farm.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_texts.h"
 #include "game/run/level_manager.h"
@@ -47,19 +48,23 @@ void TilesController::Trigger() {
     StartRoutine(IEInteract());
 }
 
+// World objects hear the pointer whatever widget covers them, so a tile also asks whether a screen in front of it
+// (a bar, a button, a panel, a pop-up) has the pointer: a tap there is that screen's alone.
 void TilesController::OnMouseDown() {
     auto* level = LevelManager::instance.Get();
-    if (level && level->isInteractable) Trigger();
+    if (level && level->isInteractable && !ScreenCoversPointer()) Trigger();
 }
 
 void TilesController::OnMouseEnter() {
     auto* level = LevelManager::instance.Get();
-    if (engine::Input::GetMouseButton(0) && level && level->isInteractable) Trigger();
+    if (engine::Input::GetMouseButton(0) && level && level->isInteractable && !ScreenCoversPointer()) Trigger();
 }
 
 void TilesController::OnMouseOver() {
     auto* level = LevelManager::instance.Get();
-    if (engine::Input::GetMouseButton(0) && level && level->isInteractable && fltTimerTouch <= 0) Trigger();
+    if (engine::Input::GetMouseButton(0) && level && level->isInteractable && fltTimerTouch <= 0 &&
+        !ScreenCoversPointer())
+        Trigger();
 }
 
 void TilesController::OnMouseExit() {

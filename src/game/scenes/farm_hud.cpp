@@ -13,6 +13,7 @@
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest/quest_screen_builder.h"
 #include "game/ui/shop_ui_controller.h"
+#include "game/ui/open_to_farm.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/workshop/workshop_ui_controller.h"
 
@@ -43,6 +44,7 @@ void BuildTopHUD(engine::SceneObject* canvas, FarmScene& scene, UIManager& ui) {
     engine::SceneObject* checkerObj = kit::Fill(canvas, "TapChecker");
     auto* checker = kit::AddImage(checkerObj, {0, 0, 0, 0});
     checker->raycastTarget = false;
+    checkerObj->AddComponent<OpenToFarm>();
     // While a tool other than the hand is held, tiles take input only while the pointer is down on the farm.
     auto* relay = checkerObj->AddComponent<UIHolderModule>();
     relay->onPointerDown.AddListener(relay, [] { SetInteractable(true); });

@@ -12,6 +12,7 @@
 #include "game/scenes/screen_kit.h"
 #include "game/ui/hud/hud_controller.h"
 #include "game/ui/menu/end_of_week_ui_controller.h"
+#include "game/ui/open_to_farm.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest/quest_item_controller.h"
 #include "game/ui/quest/quest_screen_builder.h"
@@ -106,6 +107,7 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
 
     // Rent amount.
     auto [amountRoot, amountBox] = PopUpFrame(&layer, "RentAmount", "This week's rent", {520, 320});
+    amountRoot->AddComponent<OpenToFarm>();  // under the hand the farm stays open around it
     engine::SceneObject* stamp = kit::At(amountBox, "Stamp", {0.5f, 0.5f}, {0, 10}, {300, 90});
     kit::AddImage(kit::At(stamp, "Icon", {0, 0.5f}, {40, 0}, {60, 60}), kit::kWhite, "coin", false);
     popUps.txtRentFee = kit::Label(stamp, "Fee", "0", {0, 0.5f}, {180, 0}, {200, 80}, 48);
@@ -179,6 +181,7 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
 
     // The current quest card (filled by the quest screen's card once it is there).
     auto [questRoot, questBox] = PopUpFrame(&layer, "CurrentQuest", "Current quest", {560, 640});
+    questRoot->AddComponent<OpenToFarm>();
     QuestItemController* card = BuildQuestCard(*questBox, nullptr);
     engine::Handle<QuestItemController> cardHeld(card);
     popUps.questItemCurrent = [cardHeld](NPCData* npc) {
@@ -194,6 +197,7 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
 
     // Next-day confirmation.
     auto [confirmRoot, confirmBox] = PopUpFrame(&layer, "ConfirmNextDay", "End the day?", {560, 300});
+    confirmRoot->AddComponent<OpenToFarm>();
     PopUpController& confirm = PopUpController::AddTo(*confirmRoot);
     kit::Label(confirmBox, "Info", "Crops grow and energy refills overnight.", {0.5f, 0.5f}, {0, 10}, {500, 60}, 22);
     engine::Button* yes = kit::Button(confirmBox, "Yes", "Sleep", {0.5f, 0}, {-120, 55}, {200, 60}, kit::kButtonGreen);
@@ -213,6 +217,7 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     // habit must hit none of its choices: they sit in a row above where Sleep and Not yet were, and the box
     // stands higher than the confirmation, so the lower band under those buttons is plain panel.
     engine::SceneObject* weekRoot = kit::Shade(&layer, "EndOfWeek");
+    weekRoot->AddComponent<OpenToFarm>();
     engine::SceneObject* weekBox = kit::Panel(weekRoot, "Box", "Rent day", {800, 380});
     engine::RectTransform::Of(*weekBox)->SetAnchoredPosition({0, 50});
     PopUpController& week = PopUpController::AddTo(*weekRoot);

@@ -40,6 +40,29 @@ struct Played : screen_states::Played {
             }
         return nullptr;
     }
+    /// Moves a tile to lie under a screen point, as panning the camera or a larger farm can put it.
+    void MoveUnder(game::TilesController& tile, engine::Vec2 at) {
+        engine::SceneObject& o = tile.GetObject();
+        const engine::Vec3 w = stage.scene.camera->ScreenToWorldPoint({at.x, at.y, 0});
+        o.SetPosition({w.x, w.y, o.Position().z});
+    }
+    /// Presses on a tile's point and lets go; true when the tile answered (its info, its ground, the energy).
+    bool PressActs(const game::TilesController& tile) {
+        const int energy = stage.Level().intEnergy;
+        h.Press(ScreenOf(tile));
+        h.Step(2);
+        const bool told = tile.isPopShowing;
+        h.Release();
+        h.Step(5);
+        return told || tile.state() != STATE::GRASS || stage.Level().intEnergy != energy;
+    }
+    /// The centre of the tool bar's slot that holds an item.
+    engine::Vec2 SlotCentre(const std::string& item) {
+        for (const auto& slot : game::UIManager::instance->toolUI->listItems)
+            if (slot->HasStack() && slot->item()->Item()->ItemName() == item) return stage.CentreOf(slot->GetObject());
+        ADD_FAILURE() << "no tool bar slot holds " << item;
+        return {};
+    }
     /// Picks a tool by tapping its slot on the tool bar.
     void Pick(const std::string& item) {
         for (const auto& slot : game::UIManager::instance->toolUI->listItems)
@@ -132,16 +155,48 @@ TEST(ScreenStates, UnderAnOpenPanelOrABlockingPopUpATapOnTheFarmChangesNoTile) {
             row.enter(p.stage);
             game::TilesController* tile = p.OpenTile();
             ASSERT_NE(tile, nullptr);
-            const int energy = p.stage.Level().intEnergy;
             // The hand's answer is the tile's info pop-up, shown while the press lasts.
-            p.h.Press(p.ScreenOf(*tile));
-            p.h.Step(2);
-            const bool told = tile->isPopShowing;
-            p.h.Release();
-            p.h.Step(5);
-            const bool acted = told || tile->state() != STATE::GRASS || p.stage.Level().intEnergy != energy;
-            EXPECT_EQ(acted, control);
+            EXPECT_EQ(p.PressActs(*tile), control);
         }
+    }
+}
+
+// The bars and the pop-ups lie in front of the farm. A tile that comes to lie under a bar's slot or a pop-up's box
+// answers no tap on them, with the hand or with the hoe; the next-day confirmation leaves the farm open under the
+// hand, so a tap on its shade beside the box still reaches the tile.
+TEST(ScreenStates, ATileUnderABarOrAPopUpsBoxAnswersNoTapOnThem) {
+    const Row farm = screen_states::Rows().front();
+    ASSERT_EQ(farm.name, "farm");
+    struct Case {
+        const char* tool;
+        const char* under;
+        bool acts;
+    };
+    for (const Case& c : {Case{"Hand", "its slot", false}, Case{"Hoe", "its slot", false},
+                          Case{"Hand", "the confirmation's box", false}, Case{"Hand", "the confirmation's shade", true},
+                          Case{"Hand", "nothing", true}}) {
+        SCOPED_TRACE(std::string(c.tool) + " under " + c.under);
+        Played p(farm);
+        if (std::string(c.tool) != "Hand") p.Pick(c.tool);
+        game::TilesController* tile = p.OpenTile();
+        ASSERT_NE(tile, nullptr);
+        const std::string under = c.under;
+        if (under == "its slot") {
+            p.MoveUnder(*tile, p.SlotCentre(c.tool));
+        } else if (under != "nothing") {
+            ASSERT_TRUE(p.stage.TapOn("NextDay"));
+            p.h.Step(30);
+            engine::SceneObject* box = p.stage.Find("Box", p.stage.Find("ConfirmNextDay"));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->ActiveInHierarchy());
+            engine::InstallUi(p.h.engine).LayoutAll();
+            const engine::Rect r = engine::RectTransform::Of(*box)->ScreenRect();
+            // Above the box's buttons, on its plain face; or well to the left of the box, on the shade.
+            p.MoveUnder(*tile, under == "the confirmation's box" ? engine::Vec2{r.x + r.width / 2, r.y + 50}
+                                                                 : engine::Vec2{r.x - 60, r.y + r.height / 2});
+        }
+        EXPECT_EQ(p.PressActs(*tile), c.acts);
+        EXPECT_EQ(game::InventoryManager::instance->itemToolSelected()->ItemName(), c.tool);
     }
 }
 
