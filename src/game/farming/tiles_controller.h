@@ -153,6 +153,8 @@ private:
     void OnMouseExit() override;
     void OnMouseUp() override;
     engine::Routine IEStart();
+    /// Tile input is on and no screen in front of the farm has the pointer.
+    [[nodiscard]] bool TakesPointer() const;
     void Trigger();
     void ShowForage(ForageController* f);
     void HideForage();

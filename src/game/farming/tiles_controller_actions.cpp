@@ -50,21 +50,21 @@ void TilesController::Trigger() {
 
 // World objects hear the pointer whatever widget covers them, so a tile also asks whether a screen in front of it
 // (a bar, a button, a panel, a pop-up) has the pointer: a tap there is that screen's alone.
-void TilesController::OnMouseDown() {
+bool TilesController::TakesPointer() const {
     auto* level = LevelManager::instance.Get();
-    if (level && level->isInteractable && !ScreenCoversPointer()) Trigger();
+    return level && level->isInteractable && !ScreenCoversPointer();
+}
+
+void TilesController::OnMouseDown() {
+    if (TakesPointer()) Trigger();
 }
 
 void TilesController::OnMouseEnter() {
-    auto* level = LevelManager::instance.Get();
-    if (engine::Input::GetMouseButton(0) && level && level->isInteractable && !ScreenCoversPointer()) Trigger();
+    if (engine::Input::GetMouseButton(0) && TakesPointer()) Trigger();
 }
 
 void TilesController::OnMouseOver() {
-    auto* level = LevelManager::instance.Get();
-    if (engine::Input::GetMouseButton(0) && level && level->isInteractable && fltTimerTouch <= 0 &&
-        !ScreenCoversPointer())
-        Trigger();
+    if (engine::Input::GetMouseButton(0) && fltTimerTouch <= 0 && TakesPointer()) Trigger();
 }
 
 void TilesController::OnMouseExit() {

@@ -22,6 +22,7 @@
 #include "game/ui/ui_manager.h"
 #include "engine/services/services.h"
 #include "support/harness.h"
+#include "game/support/day_start_taps.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -141,27 +142,7 @@ TEST_F(GameScenesTest, ANewRunPlaysThroughItsFirstDayAndTheNextDayButtonByThePoi
     ASSERT_NE(pops, nullptr);
     (void)menu;
 
-    auto tapChild = [&](engine::SceneObject* root, const std::string& name) {
-        for (auto* o : root->GetComponentsInChildren<engine::Button>(false))
-            if (o->GetObject().GetName() == name) {
-                TapOn(o->GetObject());
-                return true;
-            }
-        return false;
-    };
-    for (int guard = 0; guard < 900 && level->IsDayStarting(); ++guard) {
-        if (pops->rent->GetObject().ActiveInHierarchy()) tapChild(&pops->rent->GetObject(), "Ok");
-        else if (pops->objRentInfo->ActiveInHierarchy()) tapChild(pops->objRentInfo.Get(), "Ok");
-        else if (game::UIManager::instance->questUI->GetObject().ActiveInHierarchy()) {
-            // Take the first card, then tap through the villager's lines.
-            if (!tapChild(&game::UIManager::instance->questUI->GetObject(), "TakeButton")) h.Tap({640, 360});
-        }
-        else if (pops->popNews->GetObject().ActiveInHierarchy()) tapChild(&pops->popNews->GetObject(), "Ok");
-        h.Step();
-    }
-    ASSERT_FALSE(level->IsDayStarting()) << pops->rent->GetObject().ActiveSelf() << pops->objRentInfo->ActiveSelf()
-                                         << game::UIManager::instance->questUI->GetObject().ActiveSelf()
-                                         << pops->popNews->GetObject().ActiveSelf() << pops->objNextDay->ActiveSelf();
+    ASSERT_NO_FATAL_FAILURE(testing_support::TapThroughDayStart(h, *level));
     EXPECT_NE(level->npcSelected, nullptr);
     for (int i = 0; i < 20 && pops->popNews->GetObject().ActiveSelf(); ++i) h.Step();
     h.Step(300);

@@ -11,11 +11,10 @@
 #include "engine/ui/ui_system.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
-#include "game/ui/ui_manager.h"
-#include "game/ui/quest_ui_controller.h"
 #include "game/ui/menu/end_of_week_ui_controller.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/scenes/farm_scene_fixture.h"
+#include "game/support/day_start_taps.h"
 
 namespace {
 
@@ -48,36 +47,6 @@ protected:
         }
         EXPECT_FALSE(out.empty()) << root.GetName();
         return out;
-    }
-
-    bool TapButton(const engine::SceneObject& root, const std::string& name) {
-        for (const auto* b : root.GetComponentsInChildren<engine::Button>(false))
-            if (b->GetObject().GetName() == name) {
-                TapOn(b->GetObject());
-                return true;
-            }
-        return false;
-    }
-
-    /// Taps through whatever a day start shows (landlord, rent, day change, quest cards and lines, news) until it
-    /// has ended.
-    void TapThroughDayStart() {
-        game::PopUpManager& pops = *scene.popUps.Get();
-        for (int guard = 0; guard < 900 && level->IsDayStarting(); ++guard) {
-            const auto& quest = game::UIManager::instance->questUI->GetObject();
-            if (pops.rent->GetObject().ActiveInHierarchy()) TapButton(pops.rent->GetObject(), "Ok");
-            else if (pops.objRentInfo->ActiveInHierarchy()) TapButton(*pops.objRentInfo.Get(), "Ok");
-            else if (pops.objNextDay->ActiveInHierarchy()) TapButton(*pops.objNextDay.Get(), "Ok");
-            else if (quest.ActiveInHierarchy()) {
-                if (!TapButton(quest, "TakeButton")) h.Tap({640, 360});
-            } else if (pops.popNews->GetObject().ActiveInHierarchy()) TapButton(pops.popNews->GetObject(), "Ok");
-            h.Step();
-        }
-        ASSERT_FALSE(level->IsDayStarting())
-            << pops.rent->GetObject().ActiveSelf() << pops.objRentInfo->ActiveSelf() << pops.popNews->GetObject().ActiveSelf()
-            << pops.objNextDay->ActiveSelf() << pops.popGift->GetObject().ActiveSelf()
-            << game::UIManager::instance->questUI->GetObject().ActiveSelf();
-        h.Step(30);
     }
 };
 
@@ -145,7 +114,8 @@ TEST_F(PopUpFlowTest, NoSpendingButtonLiesWhereTheScreenBeforeItHadAButton) {
 // no gift.
 TEST_F(PopUpFlowTest, AnEventThatBringsCoinsShowsThemAsAGift) {
     Start(false);
-    ASSERT_NO_FATAL_FAILURE(TapThroughDayStart());
+    ASSERT_NO_FATAL_FAILURE(testing_support::TapThroughDayStart(h, *level));
+    h.Step(30);
     game::PopUpManager& pops = *scene.popUps.Get();
     auto* powers = h.engine.FindComponent<game::PowerManager>(true);
     ASSERT_NE(powers, nullptr);
@@ -169,7 +139,8 @@ TEST_F(PopUpFlowTest, AnEventThatBringsCoinsShowsThemAsAGift) {
         TapOn(scene.btnNextDay->GetObject());
         ASSERT_TRUE(pops.popConfirmNextDay->GetObject().ActiveSelf());
         TapOn(scene.btnConfirmNextDay->GetObject());
-        ASSERT_NO_FATAL_FAILURE(TapThroughDayStart());
+        ASSERT_NO_FATAL_FAILURE(testing_support::TapThroughDayStart(h, *level));
+        h.Step(30);
         ASSERT_EQ(level->powerSelected.Get(), named(c.event).Get());
         EXPECT_EQ(pops.popGift->GetObject().ActiveSelf(), c.gift);
         if (c.gift) {
