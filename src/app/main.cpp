@@ -15,7 +15,6 @@
 #include "engine/ui/ui_system.h"
 #include "game/content/game_content.h"
 #include "game/scenes/game_scenes.h"
-#include "game/ui/menu/share_ui_controller.h"
 #include "kaddo_ui/kaddo_sample_scene.h"
 
 namespace {
@@ -54,7 +53,6 @@ int main(int argc, char** argv) {
         game::RegisterGameScenes(engine);
         // The item framework's own sample, opened with --scene KaddoSample.
         RegisterKaddoSampleScene(engine, kKaddoSampleIndex, kKaddoSampleName);
-        game::ShareUIController::captureScreen = [] { return engine::sdl::CaptureScreenPng(); };
         code = engine::sdl::RunDesktop(engine, *parsed.options);
     }
     (void)engine::StoredSettings::SetCurrent(nullptr);

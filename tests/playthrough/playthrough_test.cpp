@@ -77,7 +77,6 @@ struct Program {
     }
     ~Program() {
         backend.reset();
-        game::LevelManager::links = {};
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -8,6 +8,7 @@
 
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_backend.h"
+#include "engine/services/services.h"
 
 namespace engine::sdl {
 
@@ -16,6 +17,14 @@ SdlBackend* running = nullptr;  ///< the backend RunDesktop owns, while it runs
 }  // namespace
 
 std::vector<std::uint8_t> CaptureScreenPng() { return running ? running->ScreenshotPng() : std::vector<std::uint8_t>{}; }
+
+namespace {
+/// The share sheet's screenshot on the desktop: the frame of whichever desktop loop runs at the time of the call.
+class DesktopScreenCapture final : public services::ScreenCapture {
+public:
+    [[nodiscard]] std::vector<std::uint8_t> CapturePng() override { return CaptureScreenPng(); }
+};
+}  // namespace
 
 ParsedArgs ParseDesktopArgs(int argc, const char* const* argv) {
     ParsedArgs out;
@@ -72,6 +81,8 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, int firstScene) {
     SdlBackend backend(engine, backendOptions);
     if (!backend.Ok()) return 1;
     running = &backend;
+    if (auto* registry = services::Services::CurrentOrNull())
+        (void)registry->InstallScreen(std::make_unique<DesktopScreenCapture>());
 
     // Headless runs stay silent: they exist for machines without a listener.
     std::unique_ptr<SdlAudioOutput> audio;

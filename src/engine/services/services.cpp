@@ -21,7 +21,8 @@ Services::Services(Engine& engine, std::filesystem::path dataFolder)
       purchases_(std::make_unique<LocalPurchases>(queue_)),
       events_(std::make_unique<FileEventAnalytics>(queue_, dataFolder_)),
       progression_(std::make_unique<FileProgressionAnalytics>(dataFolder_)),
-      share_(std::make_unique<LocalShareSheet>(queue_, dataFolder_)) {
+      share_(std::make_unique<LocalShareSheet>(queue_, dataFolder_)),
+      screen_(std::make_unique<NoScreenCapture>()) {
     current = this;
 }
 

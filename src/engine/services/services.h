@@ -15,7 +15,7 @@ class Engine;
 
 namespace engine::services {
 
-/// Owns one engine's completion queue and the five services, starting with the local stand-ins writing under the
+/// Owns one engine's completion queue and the platform services, starting with the local stand-ins writing under the
 /// data folder. The newest live registry is the current one (the one the static accessors reach); it must be
 /// destroyed before its engine and in reverse order of creation.
 class Services {
@@ -35,6 +35,7 @@ public:
     [[nodiscard]] static EventAnalytics& Events() { return *Current().events_; }
     [[nodiscard]] static ProgressionAnalytics& Progression() { return *Current().progression_; }
     [[nodiscard]] static ShareSheet& Share() { return *Current().share_; }
+    [[nodiscard]] static ScreenCapture& Screen() { return *Current().screen_; }
 
     [[nodiscard]] CompletionQueue& Completions() { return queue_; }
     [[nodiscard]] const std::filesystem::path& DataFolder() const { return dataFolder_; }
@@ -50,6 +51,8 @@ public:
     T& InstallProgression(std::unique_ptr<T> service) { return Install(progression_, std::move(service)); }
     template <class T>
     T& InstallShare(std::unique_ptr<T> service) { return Install(share_, std::move(service)); }
+    template <class T>
+    T& InstallScreen(std::unique_ptr<T> service) { return Install(screen_, std::move(service)); }
 
     /// The installed service as its concrete type (a stand-in, to script it), or null.
     template <class T>
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<EventAnalytics> events_;
     std::unique_ptr<ProgressionAnalytics> progression_;
     std::unique_ptr<ShareSheet> share_;
+    std::unique_ptr<ScreenCapture> screen_;
 };
 
 }  // namespace engine::services

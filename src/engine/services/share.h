@@ -40,4 +40,22 @@ public:
     virtual void Share(ShareRequest request, ShareCallback done = {}, Handle<Object> target = {}) = 0;
 };
 
+/// The platform's picture of the frame on screen, for the share sheet's screenshot.
+class ScreenCapture {
+public:
+    ScreenCapture() = default;
+    virtual ~ScreenCapture() = default;
+    ScreenCapture(const ScreenCapture&) = delete;
+    ScreenCapture& operator=(const ScreenCapture&) = delete;
+
+    /// The frame last shown as PNG bytes; empty when there is no screen to take it from.
+    [[nodiscard]] virtual std::vector<std::uint8_t> CapturePng() = 0;
+};
+
+/// Where nothing is drawn on a screen (headless runs) there is no picture to take.
+class NoScreenCapture final : public ScreenCapture {
+public:
+    [[nodiscard]] std::vector<std::uint8_t> CapturePng() override { return {}; }
+};
+
 }  // namespace engine::services

@@ -18,11 +18,6 @@ engine::Handle<InventoryManager> InventoryManager::instance;
 
 void InventoryManager::Awake() {
     instance = this;
-    // The run reaches the bag (coins above all) through the newest bag manager, so a destroyed one is never used.
-    LevelManager::links.bag = [] {
-        InventoryManager* manager = instance.Get();
-        return manager ? manager->inventoryController() : nullptr;
-    };
     inventoryController_ = GetComponent<InventoryController>();
     if (auto* bag = inventoryController_.Get()) {
         // The selection follows the bag in this one place: whatever takes the selected item out (a sale, a quest,

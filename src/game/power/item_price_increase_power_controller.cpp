@@ -8,33 +8,11 @@
 #include "engine/text/text.h"
 #include "game/power/power_texts.h"
 #include "kaddo/inventory_item.h"
-#include "kaddo/kaddo_controller.h"
 
+#include "game/item/inventory_manager.h"
 #include "game/item/item_kinds.h"
 
 namespace game {
-
-namespace {
-ItemPriceIncreasePowerController::PriceLinks DefaultLinks() {
-    ItemPriceIncreasePowerController::PriceLinks links;
-    links.items = [] {
-        auto* registry = Torvane::Kaddo::KaddoController::Instance();
-        // A copy: the registry hands out its own list.
-        return registry ? registry->GetItems() : std::vector<Torvane::Kaddo::InventoryItem*>{};
-    };
-    links.priceOf = [](Torvane::Kaddo::InventoryItem* item,
-                       bool isBuy) -> std::optional<ItemPriceIncreasePowerController::EconomicPrice> {
-        auto* economic = dynamic_cast<EconomicItemController*>(item);
-        if (!economic) return std::nullopt;
-        if (isBuy) return ItemPriceIncreasePowerController::EconomicPrice{economic->intBuyPrice,
-                                                                          &economic->intIncreaseBuyPrice};
-        return ItemPriceIncreasePowerController::EconomicPrice{economic->intSellPrice, &economic->intIncreaseSellPrice};
-    };
-    return links;
-}
-}  // namespace
-
-ItemPriceIncreasePowerController::PriceLinks ItemPriceIncreasePowerController::links = DefaultLinks();
 
 int ItemPriceIncreasePowerController::Increment(int _intBase, int _intRatio) {
     // The product comes first: 190 at 15 percent is 2850 / 100 = 28.5, which goes to 28, where 190 × 0.15 gives 29.
@@ -43,7 +21,9 @@ int ItemPriceIncreasePowerController::Increment(int _intBase, int _intRatio) {
 }
 
 std::vector<ItemPriceIncreasePowerController::InventoryItem*> ItemPriceIncreasePowerController::SelectItems() const {
-    std::vector<InventoryItem*> items = links.items();
+    // A copy: the bag manager hands out its own list.
+    InventoryManager* registry = InventoryManager::instance.Get();
+    std::vector<InventoryItem*> items = registry ? registry->GetItems() : std::vector<InventoryItem*>{};
     if (!arrStrFlag.empty()) {
         std::erase_if(items, [this](InventoryItem* item) {
             if (!item) return false;
@@ -62,21 +42,19 @@ std::vector<ItemPriceIncreasePowerController::InventoryItem*> ItemPriceIncreaseP
 }
 
 void ItemPriceIncreasePowerController::ChangePrices(int _intSign) {
-    if (!links.items) {
-        engine::Log::Warning(power_texts::kNoItemRegistry, this);
-        return;
-    }
-    if (!links.priceOf) {
-        engine::Log::Warning(power_texts::kNoPriceAccess, this);
+    if (!InventoryManager::instance.Get()) {
+        if (!reportedNoRegistry_) engine::Log::Error(power_texts::kNoItemRegistry, this);
+        reportedNoRegistry_ = true;
         return;
     }
     for (InventoryItem* item : SelectItems()) {
-        if (!item) continue;
-        std::optional<EconomicPrice> price = links.priceOf(item, isBuy);
-        if (!price || !price->increase) continue;
-        intIncrement = Increment(price->base, intIncreamentRatio);
+        // Seeds are economic items too; anything else has no price to change.
+        auto* economic = dynamic_cast<EconomicItemController*>(item);
+        if (!economic) continue;
+        int& increase = isBuy ? economic->intIncreaseBuyPrice : economic->intIncreaseSellPrice;
+        intIncrement = Increment(isBuy ? economic->intBuyPrice : economic->intSellPrice, intIncreamentRatio);
         const std::int64_t change = static_cast<std::int64_t>(intIncrement) * _intSign;
-        *price->increase = engine::text::SaturateToInt32(static_cast<std::int64_t>(*price->increase) + change);
+        increase = engine::text::SaturateToInt32(static_cast<std::int64_t>(increase) + change);
     }
 }
 

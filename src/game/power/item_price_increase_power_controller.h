@@ -1,7 +1,5 @@
 // A power that raises or lowers the buy or sell prices of economic items, then runs its effect list.
 #pragma once
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,20 +17,6 @@ class ItemPriceIncreasePowerController : public PowerController {
 public:
     using InventoryItem = Torvane::Kaddo::InventoryItem;
 
-    /// One price of an economic item: its base price and the run-time increase on top of it.
-    struct EconomicPrice {
-        int base = 0;
-        int* increase = nullptr;
-    };
-    /// What the power needs of the item kinds; wired to the game's item definitions when they are built in.
-    struct PriceLinks {
-        /// A copy of every definition of the registry (`InventoryManager.instance.GetItems()`); entries may be empty.
-        std::function<std::vector<InventoryItem*>()> items;
-        /// The buy (`_isBuy`) or sell price of an economic item (seeds included); none for other items.
-        std::function<std::optional<EconomicPrice>(InventoryItem*, bool _isBuy)> priceOf;
-    };
-    static PriceLinks links;
-
     std::vector<std::string> arrStrFlag;     ///< words every touched item carries; empty: no such filter
     std::vector<std::string> arrStrNotFlag;  ///< words no touched item carries; empty: no such filter
     int intIncreamentRatio = 0;              ///< percent of the base price; may be negative
@@ -49,6 +33,7 @@ public:
 
 private:
     void ChangePrices(int _intSign);
+    bool reportedNoRegistry_ = false;
 };
 
 }  // namespace game

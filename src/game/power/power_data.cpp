@@ -5,9 +5,10 @@
 
 #include "engine/log.h"
 #include "game/item/item_catalog.h"
+#include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
 #include "game/power/definition_reference.h"
-#include "game/power/effect_operations.h"
+#include "game/run/effect_operations.h"
 #include "game/power/item_price_increase_power_controller.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
@@ -115,11 +116,9 @@ void ValidateCall(const EffectCallDefinition& call, const AssetOrigin& origin, c
     }
     Torvane::Kaddo::InventoryItem* item = items ? items(call.text) : nullptr;
     if (!item) throw origin.Error(field, power_data_texts::NoSuchItem(call.text));
-    // The item kinds decide what is a seed or an economic item; without them the name alone is checked.
-    const auto& links = LevelManager::effectLinks;
-    if (op->object == ObjectArg::Seed && links.asSeed && !links.asSeed(item))
+    if (op->object == ObjectArg::Seed && !dynamic_cast<SeedItemController*>(item))
         throw origin.Error(field, power_data_texts::NotA(call.text, "a seed"));
-    if (op->object == ObjectArg::EconomicItem && links.asEconomic && !links.asEconomic(item))
+    if (op->object == ObjectArg::EconomicItem && !dynamic_cast<EconomicItemController*>(item))
         throw origin.Error(field, power_data_texts::NotA(call.text, "an economic item"));
 }
 

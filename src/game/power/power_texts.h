@@ -8,10 +8,9 @@ namespace game::power_texts {
 inline constexpr std::string_view kQuestComplete = "Quest Complete";
 inline constexpr std::string_view kNoQuestSelected = "LevelManager has no selected quest: the quest step is skipped";
 inline constexpr std::string_view kNoQuestBag = "LevelManager has no bag: the quest step is skipped";
+inline constexpr std::string_view kNoPopUps = "LevelManager found no PopUpManager: the reward is not shown";
 inline constexpr std::string_view kNoQuestScreen = "LevelManager has no quest screen: the quest ends at once";
 inline constexpr std::string_view kNoPowerManager = "LevelManager found no PowerManager: no reward is given";
-inline constexpr std::string_view kNoMeteorStrike = "LevelManager cannot strike tiles: the meteor shower strikes nothing";
-inline constexpr std::string_view kNoPriceAccess = "ItemPriceIncreasePowerController cannot reach item prices: no price changes";
 inline constexpr std::string_view kNoItemRegistry = "ItemPriceIncreasePowerController found no item registry: no price changes";
 inline constexpr std::string_view kNoGameFinished = "PowerController cannot report the end of the run: there is no analytics manager";
 

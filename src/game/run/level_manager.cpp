@@ -1,8 +1,10 @@
 // The run's state and economy: a new run's set-up, coins through the bag, totals, energy, lands and pass-throughs.
 #include "game/run/level_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/world/camera_controller.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/text/text.h"
@@ -11,11 +13,14 @@
 #include "game/run/run_texts.h"
 
 #include "game/farming/land_controller.h"
+#include "game/item/inventory_manager.h"
+#include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
+#include "game/services/ads_manager.h"
+#include "game/ui/shop_ui_controller.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
-
-LevelManager::Links LevelManager::links;
 
 void LevelManager::Initialize() {
     auto& frame = GetObject().GetEngine().Frame();
@@ -57,35 +62,45 @@ void LevelManager::Initialize() {
 
     listEventInWeek.clear();
 
-    if (links.resetShopCapacity) links.resetShopCapacity();
+    ShopUIController* shop = nullptr;
+    if (UIManager* ui = UIManager::instance.Get()) shop = ui->shopUI.Get();
+    if (shop)
+        shop->ResetCapacity();
+    else
+        ReportMissing(run_texts::kNoShopScreen);
 
     for (NPCData* npc : arrNPCs)
-        if (npc && links.resetNPCLevel) links.resetNPCLevel(npc);
+        if (npc) npc->intLevel = 0;
 }
 
-namespace {
-// The bag with the coin item, or none with the reason logged when `report` is set.
-Torvane::Kaddo::InventoryController* CoinBagOf(const LevelManager& manager, bool report) {
-    Torvane::Kaddo::InventoryController* bag = LevelManager::links.bag ? LevelManager::links.bag() : nullptr;
-    if (!bag) {
-        if (report) engine::Log::Warning(run_texts::kNoBag, &manager);
-        return nullptr;
-    }
-    if (!manager.itemCoin) {
-        if (report) engine::Log::Warning(run_texts::kNoCoinItem, &manager);
-        return nullptr;
-    }
+void LevelManager::ReportMissing(std::string_view _strText) const {
+    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), _strText) != reportedMissing_.end()) return;
+    reportedMissing_.push_back(_strText);
+    engine::Log::Error(_strText, this);
+}
+
+Torvane::Kaddo::InventoryController* LevelManager::Bag(bool _isReport) const {
+    InventoryManager* manager = InventoryManager::instance.Get();
+    Torvane::Kaddo::InventoryController* bag = manager ? manager->inventoryController() : nullptr;
+    if (!bag && _isReport) ReportMissing(run_texts::kNoBag);
     return bag;
 }
-}  // namespace
 
 int LevelManager::intCurrency() const {
-    Torvane::Kaddo::InventoryController* bag = CoinBagOf(*this, false);
+    Torvane::Kaddo::InventoryController* bag = itemCoin ? Bag(false) : nullptr;
     return bag ? bag->GetItemAmount(itemCoin) : 0;
 }
 
+Torvane::Kaddo::InventoryController* LevelManager::CoinBag() const {
+    if (!itemCoin) {
+        ReportMissing(run_texts::kNoCoinItem);
+        return nullptr;
+    }
+    return Bag(true);
+}
+
 void LevelManager::SetIntCurrency(int value) {
-    Torvane::Kaddo::InventoryController* bag = CoinBagOf(*this, true);
+    Torvane::Kaddo::InventoryController* bag = CoinBag();
     if (!bag) return;
     const std::int64_t current = bag->GetItemAmount(itemCoin);
     const std::int64_t change = static_cast<std::int64_t>(value) - current;
@@ -98,7 +113,7 @@ void LevelManager::SetIntCurrency(int value) {
 
 void LevelManager::UpdateCurrency(int _intPrice) {
     // Without the bag nothing is asked of it, so nothing is counted either.
-    if (!CoinBagOf(*this, true)) return;
+    if (!CoinBag()) return;
     SetIntCurrency(engine::text::SaturatingAdd(intCurrency(), _intPrice));
     // The total counts what was asked for, also when the bag took less.
     if (_intPrice > 0) intTotalMoney = engine::text::SaturatingAdd(intTotalMoney, _intPrice);
@@ -119,7 +134,10 @@ void LevelManager::AddEnergy(int _intEnergy) {
 void LevelManager::SetInteractable(bool _isInteractable) { isInteractable = _isInteractable; }
 
 void LevelManager::SetCamera(bool _isActive) {
-    if (links.setCameraSwitches) links.setCameraSwitches(cameraPanAndZoom, _isActive);
+    if (engine::CameraController* camera = cameraPanAndZoom.Get())
+        camera->SetPanAndZoom(_isActive);
+    else
+        ReportMissing(run_texts::kNoCamera);
 }
 
 void LevelManager::AddFreeRefreshShop(int _intAmount) {
@@ -176,7 +194,11 @@ void LevelManager::ChangeScene(int _intIndex) {
     manager->PlayClick(false);
     manager->ChangeScene(_intIndex);
     // Back on the title: the interstitial follows the load request.
-    if (_intIndex == 0 && links.showInterstitialAds) links.showInterstitialAds();
+    if (_intIndex != 0) return;
+    if (AdsManager* ads = AdsManager::instance().Get())
+        ads->ShowInterstitialAds();
+    else
+        ReportMissing(run_texts::kNoAdsManager);
 }
 
 LandController* LevelManager::AddNewLand() {

@@ -1,9 +1,9 @@
 // The run manager of the farm and tutorial scenes: calendar, rent, money totals, energy, chances, flags and events.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -21,6 +21,7 @@ namespace game {
 
 class NPCData;
 class QuestData;
+class QuestUIController;
 class PowerController;
 class LandController;
 class SeedItemController;
@@ -104,15 +105,6 @@ public:
     int intActiveWeek = -1;
 
     // ---- run state and economy ----
-    /// Ties to pieces that other parts of the game own; each is set by its owner and skipped while unset.
-    struct Links {
-        std::function<Torvane::Kaddo::InventoryController*()> bag;  ///< the bag manager's inventory
-        std::function<void()> resetShopCapacity;  ///< the shop screen's stock capacity back to a new run's
-        std::function<void(NPCData*)> resetNPCLevel;
-        std::function<void(const engine::Handle<engine::CameraController>&, bool)> setCameraSwitches;
-        std::function<void()> showInterstitialAds;
-    };
-    static Links links;
     /// Where the land made while `_intRegistered` lands are registered goes: rings of eight around the origin.
     [[nodiscard]] static engine::Vec3 LandRingPosition(int _intRegistered, float _fltDistance);
 
@@ -152,15 +144,6 @@ public:
     [[nodiscard]] int ActiveWeekFor(int _intWeek) const;
 
     // ---- event effect operations (authored effect lists call these) ----
-    /// Ties the effects need to pieces other parts of the game own; each is skipped (with a warning) while unset.
-    struct EffectLinks {
-        /// One meteor strike on a random tile of the land (`GetRandomTile`, then `TilesController.Meteor`).
-        std::function<void(const engine::Handle<LandController>&)> meteorStrike;
-        /// The definition as a seed or an economic item, or none when it is not of that kind.
-        std::function<SeedItemController*(Torvane::Kaddo::InventoryItem*)> asSeed;
-        std::function<EconomicItemController*(Torvane::Kaddo::InventoryItem*)> asEconomic;
-    };
-    static EffectLinks effectLinks;
     void AddForageSpawnChance(float _fltChance);
     void UpdatePlantSkipDayChance(float _fltChance);
     void AddPlantNotGrowingChance(float _fltChance);
@@ -198,16 +181,6 @@ public:
     static void RegisterBindings(engine::BindingRegistry& registry);
 
     // ---- villagers and quests ----
-    /// Ties the quest path needs to the bag and to the quest screens; each is skipped while unset.
-    struct QuestLinks {
-        std::function<Torvane::Kaddo::InventoryController*()> bag;  ///< the bag manager's inventory
-        /// `QuestUIController.OnSuccessQuest`: plays the success dialogue, then runs the completion action.
-        std::function<void(QuestData*, std::function<void()>)> onSuccessQuest;
-        std::function<void(PowerController*)> showReward;  ///< `PopUpManager.ShowReward`
-        std::function<void()> closePanel;                  ///< `QuestUIController.ClosePanel`
-        std::function<void()> refreshInventoryTools;       ///< `UIManager.RefreshInventoryTools`
-    };
-    static QuestLinks questLinks;
     void SelectNPC(NPCData* _npcSelected);
     [[nodiscard]] bool CheckQuestResult() const;
     void CheckQuest();
@@ -225,6 +198,16 @@ protected:
 
 private:
     engine::Routine IEStartUp();
+    /// The bag manager's bag, or none; a missing one is reported (once) when `_isReport` is set.
+    [[nodiscard]] Torvane::Kaddo::InventoryController* Bag(bool _isReport) const;
+    /// The bag, when there is one and a coin item to count in it; what is missing is reported.
+    [[nodiscard]] Torvane::Kaddo::InventoryController* CoinBag() const;
+    /// Logs at error level that a piece the run relies on is missing; each text once per level manager, since the
+    /// calls that need it come every frame or every tap.
+    void ReportMissing(std::string_view _strText) const;
+    /// The screen manager's quest screen, or none (reported).
+    [[nodiscard]] QuestUIController* QuestScreen() const;
+    mutable std::vector<std::string_view> reportedMissing_;
     /// Start-of-day sequences in progress (a second day start is ignored meanwhile); shared with the running
     /// sequences, whose frames count themselves out when they end or are stopped.
     std::shared_ptr<int> dayStartsRunning_ = std::make_shared<int>(0);

@@ -11,7 +11,7 @@
 #include "game/game_manager.h"
 #include "game/run/level_manager.h"
 #include "game/power/definition_reference.h"
-#include "game/power/effect_operations.h"
+#include "game/run/effect_operations.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_texts.h"
 #include "game/run/run_texts.h"
@@ -26,19 +26,6 @@ namespace {
 using engine::text::SaturatingAdd;
 using engine::text::SaturateToInt32;
 
-LevelManager::EffectLinks DefaultEffectLinks() {
-    LevelManager::EffectLinks links;
-    links.meteorStrike = [](const engine::Handle<LandController>& land) {
-        if (LandController* l = land.Get())
-            if (TilesController* tile = l->GetRandomTile()) tile->Meteor();
-    };
-    links.asSeed = [](Torvane::Kaddo::InventoryItem* item) { return dynamic_cast<SeedItemController*>(item); };
-    links.asEconomic = [](Torvane::Kaddo::InventoryItem* item) {
-        return dynamic_cast<EconomicItemController*>(item);
-    };
-    return links;
-}
-
 /// ceil(value) in 64 bits (NaN gives 0); every float a rent discount can produce fits once clamped to +-2^62.
 std::int64_t CeilToInt64(float value) {
     if (std::isnan(value)) return 0;
@@ -46,8 +33,6 @@ std::int64_t CeilToInt64(float value) {
     return static_cast<std::int64_t>(std::clamp(std::ceil(static_cast<double>(value)), -kLimit, kLimit));
 }
 }  // namespace
-
-LevelManager::EffectLinks LevelManager::effectLinks = DefaultEffectLinks();
 
 // ---- adding operations ----
 
@@ -125,14 +110,14 @@ void LevelManager::Meteor() { StartRoutine(IEMeteor()); }
 engine::Routine LevelManager::IEMeteor() {
     const std::int64_t total =
         static_cast<std::int64_t>(engine::Random::Range(2, 4)) * static_cast<std::int64_t>(listLands.size());
-    if (total > 0 && !effectLinks.meteorStrike) engine::Log::Warning(power_texts::kNoMeteorStrike, this);
     for (std::int64_t made = 0; made < total; ++made) {
         // Lands are drawn from the list as it stands at each strike; a land gone since is a strike that hits
         // nothing, still counted, so the shower always ends.
-        if (!listLands.empty() && effectLinks.meteorStrike) {
+        if (!listLands.empty()) {
             const auto index =
                 static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listLands.size())));
-            effectLinks.meteorStrike(listLands[index]);
+            if (LandController* land = listLands[index].Get())
+                if (TilesController* tile = land->GetRandomTile()) tile->Meteor();
         }
         co_await engine::Seconds(engine::Random::Range(0.1f, 0.3f));
     }
@@ -224,8 +209,7 @@ const std::vector<Bound>& BoundOperations() {
                      [](M& m, const Argument&) { m.UpdateBonusSeedList(); }});
         b.push_back({{"UpdateBonusSeedList", ArgKind::Object, ObjectArg::Seed}, [](M& m, const Argument& a) {
                          Torvane::Kaddo::InventoryItem* item = ItemArg(a);
-                         SeedItemController* seed =
-                             item && LevelManager::effectLinks.asSeed ? LevelManager::effectLinks.asSeed(item) : nullptr;
+                         auto* seed = dynamic_cast<SeedItemController*>(item);
                          if (!seed) {
                              engine::Log::Warning(power_texts::MissingArgument("UpdateBonusSeedList"), &m);
                              return;
@@ -242,9 +226,7 @@ const std::vector<Bound>& BoundOperations() {
                      }});
         b.push_back({{"AddShopItem", ArgKind::Object, ObjectArg::EconomicItem}, [](M& m, const Argument& a) {
                          Torvane::Kaddo::InventoryItem* item = ItemArg(a);
-                         EconomicItemController* economic =
-                             item && LevelManager::effectLinks.asEconomic ? LevelManager::effectLinks.asEconomic(item)
-                                                                          : nullptr;
+                         auto* economic = dynamic_cast<EconomicItemController*>(item);
                          if (!economic) {
                              engine::Log::Warning(power_texts::MissingArgument("AddShopItem"), &m);
                              return;

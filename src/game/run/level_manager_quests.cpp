@@ -5,11 +5,12 @@
 #include "game/npc/npc_data.h"
 #include "game/power/power_manager.h"
 #include "game/power/power_texts.h"
+#include "game/ui/pop_up_manager.h"
+#include "game/ui/quest_ui_controller.h"
+#include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
 
 namespace game {
-
-LevelManager::QuestLinks LevelManager::questLinks;
 
 void LevelManager::SelectNPC(NPCData* _npcSelected) {
     npcSelected = _npcSelected;
@@ -18,8 +19,8 @@ void LevelManager::SelectNPC(NPCData* _npcSelected) {
 
 bool LevelManager::CheckQuestResult() const {
     // Polled every frame by the quest window: reads only, logs nothing.
-    if (!questSelected || !questLinks.bag) return false;
-    const Torvane::Kaddo::InventoryController* bag = questLinks.bag();
+    if (!questSelected) return false;
+    const Torvane::Kaddo::InventoryController* bag = Bag(false);
     return bag && bag->HasNeededItems(questSelected->arrItemRequest);
 }
 
@@ -28,21 +29,21 @@ void LevelManager::CheckQuest() {
         engine::Log::Warning(power_texts::kNoQuestSelected, this);
         return;
     }
-    if (!CheckQuestResult()) return;
-    Torvane::Kaddo::InventoryController* bag = questLinks.bag();
+    Torvane::Kaddo::InventoryController* bag = Bag(true);
+    if (!bag || !CheckQuestResult()) return;
     engine::Log::Info(power_texts::kQuestComplete, this);
     (void)bag->RemoveRequirementItems(questSelected->arrItemRequest);
     engine::Handle<LevelManager> self(this);
     auto complete = [self] {
         if (LevelManager* manager = self.Get()) manager->EndQuestDialog(true);
     };
-    if (!questLinks.onSuccessQuest) {
+    QuestUIController* screen = QuestScreen();
+    if (!screen) {
         // Without the quest screen there is no dialogue to wait for: the reward follows at once.
-        engine::Log::Warning(power_texts::kNoQuestScreen, this);
         complete();
         return;
     }
-    questLinks.onSuccessQuest(questSelected, complete);
+    screen->OnSuccessQuest(questSelected, complete);
 }
 
 void LevelManager::EndQuestDialog(bool _isSuccess) {
@@ -55,7 +56,10 @@ void LevelManager::EndQuestDialog(bool _isSuccess) {
             PowerController* reward = powers ? powers->GetPower(questSelected->strRewardID) : nullptr;
             if (reward) {
                 powers->Activate(questSelected->strRewardID);
-                if (questLinks.showReward) questLinks.showReward(reward);
+                if (PopUpManager* pops = PopUpManager::instance.Get())
+                    pops->ShowReward(reward);
+                else
+                    ReportMissing(power_texts::kNoPopUps);
             } else if (powers) {
                 engine::Log::Warning(power_texts::NoRewardPower(questSelected->strRewardID), this);
             }
@@ -65,8 +69,15 @@ void LevelManager::EndQuestDialog(bool _isSuccess) {
     }
     questSelected = nullptr;
     npcSelected = nullptr;
-    if (questLinks.closePanel) questLinks.closePanel();
-    if (questLinks.refreshInventoryTools) questLinks.refreshInventoryTools();
+    if (QuestUIController* screen = QuestScreen()) screen->ClosePanel();
+    if (UIManager* ui = UIManager::instance.Get()) ui->RefreshInventoryTools();
+}
+
+QuestUIController* LevelManager::QuestScreen() const {
+    UIManager* ui = UIManager::instance.Get();
+    QuestUIController* screen = ui ? ui->questUI.Get() : nullptr;
+    if (!screen) ReportMissing(power_texts::kNoQuestScreen);
+    return screen;
 }
 
 }  // namespace game

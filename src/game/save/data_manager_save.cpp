@@ -34,10 +34,9 @@ DataManager::SaveData DataManager::Collect() {
     d.totalDays = level->intTotalDay;
     d.currentNPC = level->intCurrentNPC();
     d.currentQuest = level->intCurrentQuest();
-    auto* bag = LevelManager::links.bag ? LevelManager::links.bag() : nullptr;
-    std::uint32_t bagDefault = 13;
-    if (auto* manager = InventoryManager::instance.Get()) bagDefault = manager->intDefaultCapacity;
-    if (bag) d.inventoryCapacity = Extra(bag->Capacity(), bagDefault);
+    InventoryManager* manager = InventoryManager::instance.Get();
+    auto* bag = manager ? manager->inventoryController() : nullptr;
+    if (bag) d.inventoryCapacity = Extra(bag->Capacity(), manager->intDefaultCapacity);
     if (auto* ui = UIManager::instance.Get())
         if (auto* shop = ui->shopUI.Get())
             if (auto* stock = shop->getInventory()) d.shopCapacity = Extra(stock->Capacity(), shop->intDefaultCapacity);

@@ -59,7 +59,7 @@ std::vector<engine::Handle<PowerController>> PowersNamed(const LevelManager& lev
 }  // namespace
 
 void LevelManager::Load(const save::SaveData& _data) {
-    Torvane::Kaddo::InventoryController* bag = links.bag ? links.bag() : nullptr;
+    Torvane::Kaddo::InventoryController* bag = Bag(true);
     if (bag) bag->Items().clear();
 
     intTotalMoney = _data.intTotalMoney;

@@ -89,9 +89,6 @@ FarmPanels BuildPanels(engine::SceneObject& layer, FarmScene& scene, UIManager& 
     ShopUIController* shop = shopScreen.shop.Get();
     ui.shopUI = shop;
     engine::Handle<ShopUIController> shopHeld(shop);
-    LevelManager::links.resetShopCapacity = [shopHeld] {
-        if (auto* s = shopHeld.Get()) s->ResetCapacity();
-    };
     level.onNextDay.AddListener(shop, [shopHeld] {
         if (auto* s = shopHeld.Get()) s->NextDay();
     });

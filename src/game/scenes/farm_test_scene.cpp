@@ -11,6 +11,7 @@
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_lands.h"
 #include "game/ui/pop_up_manager.h"
+#include "game/ui/shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
 #include "engine/ui/rect_transform.h"
 
@@ -71,9 +72,6 @@ FarmTestScene FarmTestScene::Build(engine::Engine& engine, const Options& option
     pan->minSize = 2;
     pan->maxSize = std::max(pan->minSize, cam->orthographicSize * 2);
     level->cameraPanAndZoom = pan;
-    LevelManager::links.setCameraSwitches = [](const engine::Handle<engine::CameraController>& controller, bool on) {
-        if (auto* c = controller.Get()) c->SetPanAndZoom(on);
-    };
     scene.camera = cam;
     scene.cameraController = pan;
 
@@ -89,6 +87,12 @@ FarmTestScene FarmTestScene::Build(engine::Engine& engine, const Options& option
     bagRect->sizeDelta = {kPixelsPerUnit, kPixelsPerUnit};
     bagRect->SetAnchoredPosition({-kPixelsPerUnit, -kPixelsPerUnit});
     ui->rectTransBag = bagRect;
+    // The shop shows nothing either; the run's set-up resets its stock's capacity.
+    auto* shopObj = engine.CreateObject("Shop", canvasObj);
+    auto* shop = shopObj->AddComponent<ShopUIController>();
+    shop->inventory = shopObj->AddComponent<Torvane::Kaddo::InventoryController>();
+    shopObj->SetActive(false);
+    ui->shopUI = shop;
     engine.CreateObject("PopUpManager")->AddComponent<PopUpManager>();
     engine.EndConstruction();
 

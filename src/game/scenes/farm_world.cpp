@@ -77,7 +77,7 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
     ApplyRunSettings(*level, settings);
     const auto& content = Content();
     if (const auto* villagers = content.Definitions<VillagerDefinition>(kVillagersPath))
-        for (const auto* villager : villagers->All()) level->arrNPCs.push_back(const_cast<NPCData*>(&villager->npc));
+        for (auto* villager : villagers->All()) level->arrNPCs.push_back(&villager->npc);
     scene.level = level;
 
     auto* powerManager = engine.CreateObject("PowerManager")->AddComponent<PowerManager>();
@@ -112,11 +112,6 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
     pan->bounds = kFieldArea;
     level->cameraPanAndZoom = pan;
     scene.camera = cam;
-
-    LevelManager::links.setCameraSwitches = [](const engine::Handle<engine::CameraController>& controller, bool on) {
-        if (auto* c = controller.Get()) c->SetPanAndZoom(on);
-    };
-    LevelManager::links.resetNPCLevel = [](NPCData* npc) { npc->intLevel = 0; };
 }
 
 }  // namespace game::farm

@@ -27,10 +27,6 @@ void AdsManager::Awake() {
         return;
     }
     instance_ = this;
-    // The run's return to the title asks for an interstitial through whichever manager is live at that moment.
-    LevelManager::links.showInterstitialAds = [] {
-        if (AdsManager* live = instance_.Get()) live->ShowInterstitialAds();
-    };
     if (auto* ads = Ads()) ads->Initialise();
 }
 

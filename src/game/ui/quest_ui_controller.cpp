@@ -19,33 +19,6 @@
 
 namespace game {
 
-void QuestUIController::Awake() { LinkLevelManager(); }
-
-void QuestUIController::LinkLevelManager() {
-    auto& links = LevelManager::questLinks;
-    engine::Handle<QuestUIController> self(this);
-    links.onSuccessQuest = [self](QuestData* _quest, std::function<void()> _onComplete) {
-        if (QuestUIController* screen = self.Get())
-            screen->OnSuccessQuest(_quest, std::move(_onComplete));
-        else if (_onComplete)
-            _onComplete();  // the screen is gone: the reward must not wait for a dialogue that cannot play
-    };
-    links.closePanel = [self] {
-        if (QuestUIController* screen = self.Get()) screen->ClosePanel();
-    };
-    links.showReward = [](PowerController* _power) {
-        if (PopUpManager* pops = PopUpManager::instance.Get()) pops->ShowReward(_power);
-    };
-    links.refreshInventoryTools = [] {
-        if (UIManager* ui = UIManager::instance.Get()) ui->RefreshInventoryTools();
-    };
-    if (!links.bag)
-        links.bag = []() -> Torvane::Kaddo::InventoryController* {
-            InventoryManager* manager = InventoryManager::instance.Get();
-            return manager ? manager->inventoryController() : nullptr;
-        };
-}
-
 void QuestUIController::Initialize() {
     if (auto* panel = popPanelQuest.Get()) panel->GetObject().SetActive(true);
     if (auto* dialog = objPanelDialog.Get()) dialog->SetActive(false);

@@ -61,12 +61,6 @@ public:
     /// The dialogue routine is running.
     [[nodiscard]] bool IsInDialog() const { return dialog_.IsRunning(); }
 
-    /// Ties the level manager's quest path to this screen, the pop-up manager, the screen manager and the bag.
-    void LinkLevelManager();
-
-protected:
-    void Awake() override;
-
 private:
     void TakeQuest(NPCData* _npc);
     void StartDialog(std::vector<Dialogue> _arrDialogue, std::function<void()> _onComplete);

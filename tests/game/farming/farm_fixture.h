@@ -1,5 +1,6 @@
 // A farm scene on the headless harness, past its first frame (tiles set up, hand selected), with no random forage.
 #pragma once
+#include "game/support/camera_switches.h"
 #include "game/support/run_start.h"
 #include <string>
 #include <vector>
@@ -22,17 +23,10 @@ struct Farm {
         // The day's tool uses are counted where the analytics keep them.
         h.Build([](engine::Engine& e) { e.CreateObject("DataManager")->AddComponent<game::DataManager>(); });
         scene = game::FarmTestScene::Build(h.engine, options);
-        auto real = game::LevelManager::links.setCameraSwitches;
-        game::LevelManager::links.setCameraSwitches = [this, real](const engine::Handle<engine::CameraController>& c,
-                                                                   bool on) {
-            cameraCalls.push_back(on);
-            if (real) real(c, on);
-        };
         testing_support::FinishRunStart(h, *scene.level);
         engine::Random::ClearScript();
     }
     ~Farm() {
-        game::LevelManager::links = {};
         game::DataManager::instance.Reset();
     }
     static game::FarmTestScene::Options Quiet() {
@@ -64,7 +58,9 @@ struct Farm {
 
     testing_support::Harness h;
     game::FarmTestScene scene;
-    std::vector<bool> cameraCalls;
+    /// Which way the camera was switched since the last ArmCamera (see camera_switches.h).
+    void ArmCamera() const { testing_support::ArmCameraSwitches(*scene.cameraController); }
+    [[nodiscard]] std::vector<bool> CameraCalls() const { return testing_support::CameraSwitches(*scene.cameraController); }
 };
 
 }  // namespace farm_test

@@ -49,15 +49,16 @@ TEST(TilePointer, CameraComesBackWhenTheFingerLiftsAfterTheLastSeed) {
     auto& t = f.Tile(0);
     t.SetState(STATE::GROUND);
     f.Select("Pumpkin Seed");
+    f.ArmCamera();
     f.h.Press(f.scene.ScreenOf(t));
     f.h.Step();
     ASSERT_NE(t.seed(), nullptr);
     EXPECT_EQ(f.Manager().itemToolSelected(), Farm::Item("Hand"));
     f.h.Step(5);
-    EXPECT_TRUE(f.cameraCalls.empty()) << "held: the camera stays off";
+    EXPECT_TRUE(f.CameraCalls().empty()) << "held: the camera stays off";
     f.h.Release();
     f.h.Step();
-    EXPECT_EQ(f.cameraCalls, std::vector<bool>{true});
+    EXPECT_EQ(f.CameraCalls(), std::vector<bool>{true});
 }
 
 TEST(BagManager, SeedSoldOutOfTheBagIsNotPlanted) {

@@ -190,7 +190,6 @@ TEST(FarmCamera, LoadedAsASceneTheFrameDrawsEveryTileThroughItsCamera) {
     for (const auto& d : h.engine.Draw().Commands())
         grounds += d.kind == engine::DrawCommand::Kind::Sprite && d.sprite.rfind("Grass", 0) == 0;
     EXPECT_EQ(grounds, 9);
-    game::LevelManager::links = {};
 }
 
 }  // namespace

@@ -61,20 +61,6 @@ protected:
         npc.strName = "Mira";
         npc.arrQuest = {&quest, &next};
 
-        auto& q = game::LevelManager::questLinks;
-        q.onSuccessQuest = [this](QuestData* shown, std::function<void()> action) {
-            journal.push_back("success dialogue");
-            successQuest = shown;
-            completion = std::move(action);
-        };
-        q.showReward = [this](game::PowerController* power) {
-            journal.push_back("reward pop-up");
-            shownReward = power;
-            levelAtPopUp = npc.intLevel;
-            rentAtPopUp = level->intRent;
-        };
-        q.closePanel = [this] { journal.push_back("close panel"); };
-        q.refreshInventoryTools = [this] { journal.push_back("refresh tools"); };
     }
 
     InventoryItem carrot{InventoryItemSettings{.ItemName = "Carrot", .MaxAmount = 99}};
@@ -84,12 +70,6 @@ protected:
     game::PowerController* reward = nullptr;
     QuestData quest, next;
     NPCData npc;
-    std::vector<std::string> journal;
-    QuestData* successQuest = nullptr;
-    std::function<void()> completion;
-    game::PowerController* shownReward = nullptr;
-    int levelAtPopUp = -1;
-    int rentAtPopUp = -1;
 };
 
 TEST_F(QuestTest, TakingAQuestSelectsTheVillagersActiveQuest) {
@@ -110,12 +90,13 @@ TEST_F(QuestTest, OneUnitShortTakesNothingAndShowsNothing) {
     level->CheckQuest();
     EXPECT_EQ(bag->GetItemAmount(&carrot), 3);
     EXPECT_EQ(bag->GetItemAmount(&wood), 1);
-    EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(h.log.Entries().empty());
     EXPECT_EQ(level->questSelected, &quest);
 }
 
-TEST_F(QuestTest, CompletingRemovesTheRequestThenRewardsAndRaisesTheLevelAfterTheDialogue) {
+// The screens' part (success lines first, the reward pop-up, the tool bars) is played with the real screens in
+// the quest screen's tests; here there are none, which is said once, and the reward follows at once.
+TEST_F(QuestTest, CompletingRemovesTheRequestThenRewardsAndRaisesTheLevel) {
     (void)bag->AddItem(&carrot, 4);
     (void)bag->AddItem(&wood, 2);
     (void)bag->AddItem(&fiber, 5);
@@ -126,20 +107,12 @@ TEST_F(QuestTest, CompletingRemovesTheRequestThenRewardsAndRaisesTheLevelAfterTh
     EXPECT_EQ(bag->GetItemAmount(&wood), 0);
     EXPECT_EQ(bag->GetItemAmount(&fiber), 5);
     EXPECT_EQ(h.log.Messages(engine::LogLevel::Info), std::vector<std::string>{"Quest Complete"});
-    EXPECT_EQ(successQuest, &quest);
-    EXPECT_EQ(npc.intLevel, 0);  // nothing is granted before the dialogue ends
-    EXPECT_EQ(level->intRent, 85);
-
-    ASSERT_TRUE(completion);
-    completion();
-    EXPECT_EQ(shownReward, reward);
-    EXPECT_EQ(rentAtPopUp, 76);    // activated before the pop-up
-    EXPECT_EQ(levelAtPopUp, 0);    // the level rises after it
+    EXPECT_EQ(level->intRent, 76);
     EXPECT_EQ(npc.intLevel, 1);
     EXPECT_EQ(level->questSelected, nullptr);
     EXPECT_EQ(level->npcSelected, nullptr);
-    EXPECT_EQ(journal, (std::vector<std::string>{"success dialogue", "reward pop-up", "close panel", "refresh tools"}));
-    EXPECT_TRUE(h.log.Problems().empty());
+    EXPECT_EQ(h.log.Problems(), (std::vector<std::string>{std::string(game::power_texts::kNoQuestScreen),
+                                                          std::string(game::power_texts::kNoPopUps)}));
     level->SelectNPC(&npc);
     EXPECT_EQ(level->questSelected, &next);
 }
@@ -151,18 +124,16 @@ TEST_F(QuestTest, EndingWithoutSuccessGrantsNothingButStillClosesTheQuest) {
     EXPECT_EQ(npc.intLevel, 0);
     EXPECT_EQ(level->questSelected, nullptr);
     EXPECT_EQ(level->npcSelected, nullptr);
-    EXPECT_EQ(journal, (std::vector<std::string>{"close panel", "refresh tools"}));
 }
 
 TEST_F(QuestTest, AnUnknownRewardIsWarnedAboutAndTheVillagerStillMovesOn) {
     quest.strRewardID = "Nowhere";
     level->SelectNPC(&npc);
     level->EndQuestDialog(true);
-    EXPECT_EQ(h.log.Problems(), std::vector<std::string>{game::power_texts::NoRewardPower("Nowhere")});
-    EXPECT_EQ(shownReward, nullptr);
+    EXPECT_EQ(h.log.Problems(), (std::vector<std::string>{game::power_texts::NoRewardPower("Nowhere"),
+                                                          std::string(game::power_texts::kNoQuestScreen)}));
     EXPECT_EQ(npc.intLevel, 1);
     EXPECT_EQ(level->intRent, 85);
-    EXPECT_EQ(journal, (std::vector<std::string>{"close panel", "refresh tools"}));
     EXPECT_EQ(quest.sprIcon(), "");
 }
 
@@ -171,7 +142,6 @@ TEST_F(QuestTest, NoSelectedQuestDoesNothing) {
     EXPECT_FALSE(level->CheckQuestResult());
     level->CheckQuest();
     EXPECT_EQ(bag->GetItemAmount(&carrot), 9);
-    EXPECT_TRUE(journal.empty());
     EXPECT_EQ(h.log.Problems(), std::vector<std::string>{std::string(game::power_texts::kNoQuestSelected)});
 }
 

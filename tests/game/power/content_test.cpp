@@ -5,7 +5,7 @@
 #include <set>
 
 #include "game/run/level_manager.h"
-#include "game/power/effect_operations.h"
+#include "game/run/effect_operations.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_data.h"
 #include "game/power/power_manager.h"

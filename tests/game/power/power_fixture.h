@@ -1,39 +1,31 @@
 // A farm-scene fixture for the effect, power and quest tests: a level manager whose coins live in a real bag.
 #pragma once
-#include <bit>
 #include <memory>
 
 #include "engine/event/authored.h"
+#include "game/item/inventory_manager.h"
 #include "game/run/level_manager.h"
 #include "kaddo/inventory_controller.h"
 #include "game/support/run_start.h"
+#include "game/support/shop_stock.h"
 #include "support/harness.h"
 
 namespace power_testing {
 
-/// Lands are made by the tile code; the shower only counts them and hands them back, so any scene object stands in.
-inline engine::Handle<game::LandController> StandInLand(engine::SceneObject* object) {
-    static_assert(sizeof(engine::Handle<game::LandController>) == sizeof(engine::Handle<engine::Object>));
-    return std::bit_cast<engine::Handle<game::LandController>>(engine::Handle<engine::Object>(object));
-}
-
 class FarmFixture {
 public:
     FarmFixture() {
-        game::LevelManager::links = {};
-        game::LevelManager::questLinks = {};
-        bag = h.engine.CreateObject("Bag")->AddComponent<Torvane::Kaddo::InventoryController>();
-        game::LevelManager::links.bag = [this] { return bag; };
-        game::LevelManager::questLinks.bag = [this] { return bag; };
+        auto* bagObject = h.engine.CreateObject("Bag");
+        bag = bagObject->AddComponent<Torvane::Kaddo::InventoryController>();
+        bagManager = bagObject->AddComponent<game::InventoryManager>();
+        // The run's set-up resets the shop's stock capacity through the screen manager; no other screen is here.
+        testing_support::AddShopStock(h.engine);
         level = h.engine.CreateObject("LevelManager")->AddComponent<game::LevelManager>();
         level->itemCoin = &coin;
         game::LevelManager::RegisterBindings(registry);
         testing_support::FinishRunStart(h, *level);
     }
-    ~FarmFixture() {
-        game::LevelManager::links = {};
-        game::LevelManager::questLinks = {};
-    }
+    ~FarmFixture() = default;
     FarmFixture(const FarmFixture&) = delete;
     FarmFixture& operator=(const FarmFixture&) = delete;
 
@@ -47,6 +39,7 @@ public:
     testing_support::Harness h;
     Torvane::Kaddo::InventoryItem coin{Torvane::Kaddo::InventoryItemSettings{.ItemName = "Coin", .MaxAmount = 1000000}};
     Torvane::Kaddo::InventoryController* bag = nullptr;
+    game::InventoryManager* bagManager = nullptr;  ///< the run and the price powers reach the bag and the items here
     game::LevelManager* level = nullptr;
     engine::BindingRegistry registry;
 };

@@ -4,10 +4,17 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "game/item/inventory_manager.h"
+#include "game/item/item_kinds.h"
 #include "game/power/item_price_increase_power_controller.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
+#include "game/power/power_texts.h"
+#include "kaddo/inventory_controller.h"
 #include "kaddo/inventory_item.h"
 #include "support/harness.h"
 
@@ -91,59 +98,51 @@ TEST(PriceIncrementTest, ProductFirstThenHalfToEven) {
             << c.base << " at " << c.ratio;
 }
 
-/// A registry of mixed items with economic prices kept beside them (the item kinds live elsewhere).
+/// A bag manager whose registry mixes economic items (a seed among them), a plain item and an empty entry.
 class PricePowerTest : public ::testing::Test {
 protected:
-    struct Prices {
-        int buy, sell, increaseBuy = 0, increaseSell = 0;
-    };
     PricePowerTest() {
-        ItemPriceIncreasePowerController::links.items = [this] { return registry; };
-        ItemPriceIncreasePowerController::links.priceOf =
-            [this](InventoryItem* item, bool isBuy) -> std::optional<ItemPriceIncreasePowerController::EconomicPrice> {
-            auto it = prices.find(item);
-            if (it == prices.end()) return std::nullopt;
-            return ItemPriceIncreasePowerController::EconomicPrice{isBuy ? it->second.buy : it->second.sell,
-                                                                   isBuy ? &it->second.increaseBuy
-                                                                         : &it->second.increaseSell};
-        };
-        prices[&carrot] = {15, 10};
-        prices[&pumpkin] = {25, 35};
-        prices[&seed] = {5, 3};
-        prices[&rotten] = {35, 1};
-        registry = {&carrot, nullptr, &pumpkin, &seed, &hoe, &rotten};
+        for (auto [item, buy, sell] : {std::tuple{&carrot, 15, 10}, {&pumpkin, 25, 35}, {&rotten, 35, 1}}) {
+            item->intBuyPrice = buy;
+            item->intSellPrice = sell;
+        }
+        seed.intBuyPrice = 5;
+        seed.intSellPrice = 3;
+        auto* bagObject = h.engine.CreateObject("Bag");
+        bagObject->AddComponent<Torvane::Kaddo::InventoryController>();
+        bagObject->AddComponent<game::InventoryManager>()->listAllItems = {&carrot, nullptr, &pumpkin, &seed, &hoe,
+                                                                            &rotten};
         power = h.engine.CreateObject("PriceRise")->AddComponent<ItemPriceIncreasePowerController>();
         power->intIncreamentRatio = 10;
         power->isBuy = true;
     }
-    ~PricePowerTest() override { ItemPriceIncreasePowerController::links.priceOf = nullptr; }
+    [[nodiscard]] std::vector<game::EconomicItemController*> Economic() { return {&carrot, &pumpkin, &seed, &rotten}; }
 
     testing_support::Harness h;
-    InventoryItem carrot{InventoryItemSettings{.ItemName = "Carrot", .Flags = {"Food", "Sellable"}}};
-    InventoryItem pumpkin{InventoryItemSettings{.ItemName = "Pumpkin", .Flags = {"FOOD", "sellable"}}};
-    InventoryItem seed{InventoryItemSettings{.ItemName = "Carrot Seed", .Flags = {"Seed", "Sellable"}}};
+    game::EconomicItemController carrot{InventoryItemSettings{.ItemName = "Carrot", .Flags = {"Food", "Sellable"}}};
+    game::EconomicItemController pumpkin{InventoryItemSettings{.ItemName = "Pumpkin", .Flags = {"FOOD", "sellable"}}};
+    game::SeedItemController seed{InventoryItemSettings{.ItemName = "Carrot Seed", .Flags = {"Seed", "Sellable"}}};
     InventoryItem hoe{InventoryItemSettings{.ItemName = "Hoe", .Flags = {"Food"}}};  // no economic item
-    InventoryItem rotten{InventoryItemSettings{.ItemName = "Rotten", .Flags = {"Food", "Spoiled"}}};
-    std::vector<InventoryItem*> registry;
-    std::map<InventoryItem*, Prices> prices;
+    game::EconomicItemController rotten{InventoryItemSettings{.ItemName = "Rotten", .Flags = {"Food", "Spoiled"}}};
     ItemPriceIncreasePowerController* power = nullptr;
 };
 
 TEST_F(PricePowerTest, ActivationAddsDeactivationRestoresAndTwiceAddsTwice) {
     bool listRan = false;
-    power->onActivate.AddListener([&] { listRan = prices[&carrot].increaseBuy == 2; });  // prices change first
+    power->onActivate.AddListener([&] { listRan = carrot.intIncreaseBuyPrice == 2; });  // prices change first
     power->OnActivate();
     EXPECT_TRUE(listRan);
     power->OnActivate();
-    EXPECT_EQ(prices[&carrot].increaseBuy, 4);
-    EXPECT_EQ(prices[&pumpkin].increaseBuy, 4);
-    EXPECT_EQ(prices[&seed].increaseBuy, 0);  // 0.5 goes to 0
-    EXPECT_EQ(prices[&rotten].increaseBuy, 8);
+    EXPECT_EQ(carrot.intIncreaseBuyPrice, 4);
+    EXPECT_EQ(pumpkin.intIncreaseBuyPrice, 4);
+    EXPECT_EQ(seed.intIncreaseBuyPrice, 0);  // 0.5 goes to 0
+    EXPECT_EQ(rotten.intIncreaseBuyPrice, 8);
     EXPECT_EQ(power->intIncrement, 4);  // the last item handled
-    for (auto& [item, p] : prices) EXPECT_EQ(p.increaseSell, 0) << item->ItemName();
+    for (auto* item : Economic()) EXPECT_EQ(item->intIncreaseSellPrice, 0) << item->ItemName();
     power->OnDeactivate();
     power->OnDeactivate();
-    for (auto& [item, p] : prices) EXPECT_EQ(p.increaseBuy, 0) << item->ItemName();
+    for (auto* item : Economic()) EXPECT_EQ(item->intIncreaseBuyPrice, 0) << item->ItemName();
+    EXPECT_TRUE(h.log.Problems().empty());
 }
 
 TEST_F(PricePowerTest, FlagWordsFilterIgnoringLetterCase) {
@@ -152,12 +151,23 @@ TEST_F(PricePowerTest, FlagWordsFilterIgnoringLetterCase) {
     power->isBuy = false;
     power->intIncreamentRatio = -10;
     power->OnActivate();
-    EXPECT_EQ(prices[&carrot].increaseSell, -1);
-    EXPECT_EQ(prices[&pumpkin].increaseSell, -4);  // -3.5 goes to -4
-    EXPECT_EQ(prices[&seed].increaseSell, 0);
-    EXPECT_EQ(prices[&rotten].increaseSell, 0);  // not "Sellable"
+    EXPECT_EQ(carrot.intIncreaseSellPrice, -1);
+    EXPECT_EQ(pumpkin.intIncreaseSellPrice, -4);  // -3.5 goes to -4
+    EXPECT_EQ(seed.intIncreaseSellPrice, 0);
+    EXPECT_EQ(rotten.intIncreaseSellPrice, 0);  // not "Sellable"
     power->OnDeactivate();
-    for (auto& [item, p] : prices) EXPECT_EQ(p.increaseSell, 0) << item->ItemName();
+    for (auto* item : Economic()) EXPECT_EQ(item->intIncreaseSellPrice, 0) << item->ItemName();
+}
+
+TEST(PricePowerWithoutRegistry, ChangesNothingAndSaysSoOnce) {
+    testing_support::Harness h;
+    auto* power = h.engine.CreateObject("PriceRise")->AddComponent<ItemPriceIncreasePowerController>();
+    bool listRan = false;
+    power->onActivate.AddListener([&] { listRan = true; });
+    power->OnActivate();
+    power->OnDeactivate();
+    EXPECT_TRUE(listRan);  // the power's own list still runs
+    EXPECT_EQ(h.log.Problems(), std::vector<std::string>{std::string(game::power_texts::kNoItemRegistry)});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/settings/stored_settings.h"
 #include "game/data_manager.h"
 #include "game/game_manager.h"
+#include "game/item/inventory_manager.h"
 #include "game/run/level_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
@@ -45,7 +46,6 @@ protected:
         npcB.arrQuest = {&questB0};
     }
     ~DayCycleTest() override {
-        LevelManager::links = {};
         game::GameManager::instance.Reset();
         engine::StoredSettings::SetCurrent(nullptr);
     }
@@ -63,10 +63,11 @@ protected:
                 e.DontDestroyOnLoad(registry);
                 registryMade = true;
             }
-            bag = e.CreateObject("Bag")->AddComponent<InventoryController>();
+            auto* bagObject = e.CreateObject("Bag");
+            bag = bagObject->AddComponent<InventoryController>();
             bag->SetLimit(false);
             bag->SetCapacity(13);
-            LevelManager::links.bag = [held = engine::Handle<InventoryController>(bag)] { return held.Get(); };
+            bagObject->AddComponent<game::InventoryManager>()->listAllItems = {&coin};
 
             auto* uiObject = e.CreateObject("UI");
             ui = uiObject->AddComponent<game::UIManager>();
@@ -79,10 +80,6 @@ protected:
             shop->inventory->SetLimit(false);
             ui->questUI = quest;
             ui->shopUI = shop;
-            LevelManager::links.resetShopCapacity = [s = engine::Handle<game::ShopUIController>(shop)] {
-                if (s.Get()) s->ResetCapacity();
-            };
-            LevelManager::links.resetNPCLevel = [](game::NPCData* npc) { npc->intLevel = 0; };
 
             auto* pops = e.CreateObject("PopUps")->AddComponent<game::PopUpManager>();
             popUps = pops;

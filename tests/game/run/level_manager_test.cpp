@@ -8,10 +8,20 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/settings/stored_settings.h"
+#include "engine/services/services.h"
+#include "engine/world/camera_controller.h"
 #include "game/game_manager.h"
+#include "game/item/inventory_manager.h"
+#include "game/npc/npc_data.h"
+#include "game/services/ads_manager.h"
+#include "game/ui/shop_ui_controller.h"
+#include "game/ui/ui_manager.h"
+#include "../services/fake_ads.h"
 #include "game/run/run_texts.h"
 #include "kaddo/inventory_controller.h"
+#include "game/support/shop_stock.h"
 #include "support/harness.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -21,21 +31,20 @@ using Torvane::Kaddo::InventoryController;
 using Torvane::Kaddo::InventoryItem;
 using Torvane::Kaddo::InventoryItemInstance;
 
-/// A run manager over a real bag whose add and remove requests are written to one journal, the set-up's links too.
+/// A run manager over a bag manager's real bag whose add and remove requests are written to one journal.
 class LevelManagerTest : public ::testing::Test {
 protected:
     LevelManagerTest() {
-        LevelManager::links = {};
-        bag = h.engine.CreateObject("Bag")->AddComponent<InventoryController>();
+        auto* bagObject = h.engine.CreateObject("Bag");
+        bag = bagObject->AddComponent<InventoryController>();
+        bagObject->AddComponent<game::InventoryManager>();
         bag->OnAddEvent().AddListener([this](InventoryItem*, int a) { journal.push_back("+" + std::to_string(a)); });
         bag->OnRemoveEvent().AddListener([this](InventoryItem*, int a) { journal.push_back("-" + std::to_string(a)); });
-        // Weak, like the scene's own link: a scene load destroys the bag while a new run manager may still ask.
-        LevelManager::links.bag = [held = engine::Handle<InventoryController>(bag)] { return held.Get(); };
+        testing_support::AddShopStock(h.engine);
         manager = h.engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
         manager->itemCoin = &coin;
     }
     ~LevelManagerTest() override {
-        LevelManager::links = {};
         game::GameManager::instance.Reset();
     }
     /// Lays out the bag as a scene would: an optional coin stack after `others` stacks of other items.
@@ -115,8 +124,10 @@ TEST_F(LevelManagerTest, CoinsSpentToNothingComeBackAtTheEndOfTheBag) {
     EXPECT_EQ(manager->intCurrency(), 5);
 }
 
-TEST_F(LevelManagerTest, WithoutABagNothingIsCounted) {
-    LevelManager::links.bag = nullptr;
+TEST_F(LevelManagerTest, WithoutABagNothingIsCountedAndThatIsSaidOnce) {
+    h.engine.Destroy(&bag->GetObject());
+    h.Step();
+    manager->UpdateCurrency(30);
     manager->UpdateCurrency(30);
     EXPECT_EQ(manager->intCurrency(), 0);
     EXPECT_EQ(manager->intTotalMoney, 0);
@@ -124,14 +135,22 @@ TEST_F(LevelManagerTest, WithoutABagNothingIsCounted) {
 }
 
 TEST_F(LevelManagerTest, InitializeSetsANewRunInItsOrderAndLeavesTheRest) {
-    LevelManager::links.resetShopCapacity = [&] { journal.push_back("shop"); };
-    alignas(8) static char npcs[2][8];
-    auto* first = reinterpret_cast<game::NPCData*>(npcs[0]);
-    auto* second = reinterpret_cast<game::NPCData*>(npcs[1]);
-    LevelManager::links.resetNPCLevel = [&](game::NPCData* npc) { journal.push_back(npc == first ? "npc0" : "npc1"); };
+    // The shop screen's stock capacity goes back to a new run's, through the screen manager.
+    auto* canvas = h.engine.CreateObject("Canvas");
+    auto* ui = canvas->AddComponent<game::UIManager>();
+    auto* shopObject = h.engine.CreateObject("Shop", canvas);
+    auto* stock = shopObject->AddComponent<InventoryController>();
+    auto* shop = shopObject->AddComponent<game::ShopUIController>();
+    shop->inventory = stock;
+    ui->shopUI = shop;
+    shop->IncreaseStorage(1);
+    const std::uint32_t newRunCapacity = shop->intDefaultCapacity;
+    game::NPCData first, second;
+    first.intLevel = 4;
+    second.intLevel = 2;
 
     LevelManager& m = *manager;
-    m.arrNPCs = {first, nullptr, second};
+    m.arrNPCs = {&first, nullptr, &second};
     m.intStarterCurrency = 100;
     m.intStarterRent = 75;
     m.arrStrStartingForage = {"Rock", "Stick"};
@@ -158,7 +177,10 @@ TEST_F(LevelManagerTest, InitializeSetsANewRunInItsOrderAndLeavesTheRest) {
 
     m.Initialize();
 
-    EXPECT_EQ(journal, (std::vector<std::string>{"+100", "shop", "npc0", "npc1"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"+100"}));
+    EXPECT_EQ(stock->Capacity(), newRunCapacity);
+    EXPECT_EQ(first.intLevel, 0);
+    EXPECT_EQ(second.intLevel, 0);
     EXPECT_EQ(h.engine.Frame().targetFrameRate, 60);
     EXPECT_EQ(h.engine.Frame().vSyncCount, 0);
     EXPECT_EQ(m.intCurrency(), 100);
@@ -246,32 +268,37 @@ protected:
         sfx->arrClips = {"click"};
         program->sfxClick = sfx;
         program->PlayClick(true);
-        LevelManager::links.showInterstitialAds = [this] {
-            ++interstitials;
-            loadWasRequested = h.engine.LoadPending();
-        };
+        ads = &services.InstallAds(std::make_unique<game_test::FakeAds>());
+        ads->onInterstitial = [this] { loadWasRequested = h.engine.LoadPending(); };
     }
     ~LevelManagerSceneTest() override { engine::StoredSettings::SetCurrent(nullptr); }
+    testing_support::TempFolder folder;
+    engine::services::Services services{h.engine, folder.Path()};
+    game_test::FakeAds* ads = nullptr;
     game::GameManager* program = nullptr;
-    int interstitials = 0;
     bool loadWasRequested = false;
 };
 
 TEST_F(LevelManagerSceneTest, LeavingForTheTitleShowsAnInterstitialAfterTheLoadRequest) {
     manager->ChangeScene(1);
     EXPECT_FALSE(program->isContinue());
-    EXPECT_EQ(interstitials, 0);
+    EXPECT_EQ(ads->interstitialsShown, 0);
     h.Step();
     EXPECT_EQ(h.engine.ActiveSceneIndex(), 1);
 
     manager = h.engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
     manager->ChangeScene(0);
-    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(h.log.Problems(), std::vector<std::string>{std::string(game::run_texts::kNoAdsManager)});
+    EXPECT_EQ(ads->interstitialsShown, 0);
+    h.Step();
+
+    h.engine.CreateObject("AdsManager")->AddComponent<game::AdsManager>();
+    manager = h.engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    manager->ChangeScene(0);
+    EXPECT_EQ(ads->interstitialsShown, 1);
     EXPECT_TRUE(loadWasRequested);
     h.Step();
     EXPECT_EQ(h.engine.ActiveSceneIndex(), 0);
-    // The run manager made after the load sets up its run (Start) in a scene whose bag went with the load.
-    EXPECT_EQ(h.log.Problems(), std::vector<std::string>{std::string(game::run_texts::kNoBag)});
 }
 
 TEST_F(LevelManagerSceneTest, PremiumCashGoesThroughTheProgramManager) {
@@ -289,10 +316,15 @@ TEST_F(LevelManagerTest, PassThroughs) {
     EXPECT_EQ(manager->intFreeRefreshShop, 1);
     manager->SetInteractable(false);
     EXPECT_FALSE(manager->isInteractable);
-    std::optional<bool> camera;
-    LevelManager::links.setCameraSwitches = [&](const engine::Handle<engine::CameraController>&, bool on) { camera = on; };
     manager->SetCamera(false);
-    EXPECT_EQ(camera, false);
+    EXPECT_EQ(h.log.Problems(), std::vector<std::string>{std::string(game::run_texts::kNoCamera)});
+    auto* camera = h.engine.CreateObject("Camera")->AddComponent<engine::CameraController>();
+    manager->cameraPanAndZoom = camera;
+    manager->SetCamera(false);
+    EXPECT_FALSE(camera->isPanEnabled);
+    EXPECT_FALSE(camera->isZoomEnabled);
+    manager->SetCamera(true);
+    EXPECT_TRUE(camera->isPanEnabled && camera->isZoomEnabled);
     EXPECT_EQ(manager->seedGetFromBirds(), nullptr);  // an empty list gives nothing to plant
     EXPECT_EQ(manager->itemShopRandom(), nullptr);
 }

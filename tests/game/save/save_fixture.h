@@ -81,7 +81,6 @@ public:
         for (auto* npc : Villagers()) npc->intLevel = 0;
     }
     ~SavedFarm() {
-        game::LevelManager::links = {};
         game::GameManager::instance.Reset();
         for (auto* npc : Villagers()) npc->intLevel = 0;
         engine::StoredSettings::SetCurrent(nullptr);
@@ -111,7 +110,6 @@ public:
         game::ApplyRunSettings(*level, s);
         level->landPrefab = &LandPrefab();
         level->arrNPCs = Villagers();
-        game::LevelManager::links.resetNPCLevel = [](game::NPCData* npc) { npc->intLevel = 0; };
         powers = h.engine.CreateObject("PowerManager")->AddComponent<game::PowerManager>();
         set = game::BuildPowers(h.engine, Content(), *level, game::AuthoredItemLookup(), Bindings());
         const auto* schedule = Content().Definitions<game::EventScheduleDefinition>(game::kEventsPath)->Find("Farm");

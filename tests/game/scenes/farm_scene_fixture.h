@@ -25,7 +25,6 @@ protected:
         engine::StoredSettings::Current().SetInt("Tutorial", 1);
     }
     ~FarmSceneTest() override {
-        game::LevelManager::links = {};
         engine::StoredSettings::SetCurrent(nullptr);
     }
 

@@ -34,7 +34,6 @@ protected:
         game::RegisterGameScenes(h.engine);
     }
     ~GameScenesTest() override {
-        game::LevelManager::links = {};
         engine::StoredSettings::SetCurrent(nullptr);
     }
     engine::StoredSettings& Store() { return engine::StoredSettings::Current(); }

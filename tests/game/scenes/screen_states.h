@@ -242,7 +242,6 @@ struct Played {
         h.Step(40);
     }
     ~Played() {
-        game::LevelManager::links = {};
         engine::StoredSettings::SetCurrent(nullptr);
     }
     Played(const Played&) = delete;

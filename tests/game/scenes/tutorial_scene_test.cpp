@@ -40,7 +40,6 @@ protected:
         game::RegisterGameScenes(h.engine);
     }
     ~TutorialSceneTest() override {
-        game::LevelManager::links = {};
         engine::StoredSettings::SetCurrent(nullptr);
     }
 

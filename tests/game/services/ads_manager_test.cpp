@@ -32,7 +32,6 @@ protected:
         ads = &services.InstallAds(std::make_unique<game_test::FakeAds>());
     }
     ~AdsManagerTest() override {
-        game::LevelManager::links = {};
         StoredSettings::SetCurrent(std::move(previousStore));
     }
 
@@ -147,13 +146,6 @@ TEST_F(AdsManagerTest, RemoveAdsOfOneSuppressesEveryInterstitial) {
         ads->interstitialLoaded = c.loaded;
         ads->interstitialsShown = 0;
         manager->ShowInterstitialAds();
-        EXPECT_EQ(ads->interstitialsShown, c.shown)
-            << (c.removeAds ? std::to_string(*c.removeAds) : "missing") << " allowed " << c.allowed << " loaded "
-            << c.loaded;
-        // The run's return to the title goes through the same gate.
-        ads->interstitialsShown = 0;
-        ASSERT_TRUE(game::LevelManager::links.showInterstitialAds);
-        game::LevelManager::links.showInterstitialAds();
         EXPECT_EQ(ads->interstitialsShown, c.shown)
             << (c.removeAds ? std::to_string(*c.removeAds) : "missing") << " allowed " << c.allowed << " loaded "
             << c.loaded;

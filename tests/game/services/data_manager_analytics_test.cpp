@@ -17,7 +17,9 @@
 #include "game/power/power_texts.h"
 #include "game/services/analytics_texts.h"
 #include "game/run/level_manager.h"
+#include "game/item/inventory_manager.h"
 #include "kaddo/inventory_controller.h"
+#include "game/support/shop_stock.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 
@@ -36,12 +38,13 @@ using Lines = std::vector<std::string>;
 class DataManagerTest : public ::testing::Test {
 protected:
     DataManagerTest() {
-        LevelManager::links = {};
         events = &services.InstallEvents(std::make_unique<RecordingEventAnalytics>(services.Completions(), journal));
         progression = &services.InstallProgression(std::make_unique<RecordingProgressionAnalytics>(journal));
-        bag = h.engine.CreateObject("Bag")->AddComponent<Torvane::Kaddo::InventoryController>();
+        auto* bagObject = h.engine.CreateObject("Bag");
+        bag = bagObject->AddComponent<Torvane::Kaddo::InventoryController>();
+        bagObject->AddComponent<game::InventoryManager>();
         bag->Items().push_back(std::make_shared<Torvane::Kaddo::InventoryItemInstance>(&coin, 40));
-        LevelManager::links.bag = [this] { return bag; };
+        testing_support::AddShopStock(h.engine);
         level = h.engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
         level->itemCoin = &coin;
         testing_support::FinishRunStart(h, *level);
@@ -50,7 +53,6 @@ protected:
         level->intEnergy = 7;
     }
     ~DataManagerTest() override {
-        LevelManager::links = {};
         DataManager::instance.Reset();
         LevelManager::instance.Reset();
     }

@@ -86,7 +86,10 @@ public:
     void HideBanner() override { ++bannerHides; }
     void LoadInterstitial(LoadedCallback = {}, engine::Handle<engine::Object> = {}) override {}
     [[nodiscard]] bool IsInterstitialLoaded() const override { return interstitialLoaded; }
-    void ShowInterstitial(ClosedCallback = {}, engine::Handle<engine::Object> = {}) override { ++interstitialsShown; }
+    void ShowInterstitial(ClosedCallback = {}, engine::Handle<engine::Object> = {}) override {
+        ++interstitialsShown;
+        if (onInterstitial) onInterstitial();
+    }
     void LoadRewarded(LoadedCallback = {}, engine::Handle<engine::Object> = {}) override {}
     [[nodiscard]] bool IsRewardedLoaded() const override { return rewardedLoaded; }
     void ShowRewarded(RewardedCallback done, engine::Handle<engine::Object> = {}) override {
@@ -102,6 +105,7 @@ public:
     bool rewardedLoaded = true;
     int initialiseCalls = 0;
     int interstitialsShown = 0;
+    std::function<void()> onInterstitial;  ///< runs as each interstitial shows
     int bannerHides = 0;
     std::vector<std::pair<engine::services::BannerPosition, engine::services::BannerSize>> banners;
     std::vector<RewardedCallback> rewardedShows;

@@ -118,8 +118,6 @@ class TutorialFarmTest : public ::testing::Test {
 protected:
     TutorialFarmTest() { engine::StoredSettings::SetCurrent(std::make_unique<engine::MemorySettings>()); }
     ~TutorialFarmTest() override {
-        game::LevelManager::links = {};
-        game::LevelManager::questLinks = {};
         game::DataManager::instance.Reset();
         engine::StoredSettings::SetCurrent(nullptr);
     }

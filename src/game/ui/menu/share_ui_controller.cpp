@@ -11,7 +11,6 @@
 
 namespace game {
 
-std::function<std::vector<std::uint8_t>()> ShareUIController::captureScreen;
 
 namespace {
 void Put(const engine::Handle<engine::Text>& label, std::string text) {
@@ -80,7 +79,7 @@ engine::Routine ShareUIController::IEShare() {
     if (auto* services = engine::services::Services::CurrentOrNull()) {
         engine::services::ShareRequest request;
         request.chooserTitle = std::string(ui_texts::kShareChooserTitle);
-        if (captureScreen) request.png = captureScreen();
+        request.png = services->Screen().CapturePng();
         services->Share().Share(std::move(request));
     } else {
         engine::Log::Warning(ui_texts::kShareNoService, this);

@@ -34,8 +34,6 @@ public:
     engine::Handle<engine::Image> imgHeartMarsa;  ///< villager 3
     std::vector<std::string> arrSprHeart;         ///< by relation level, 0 to 5
 
-    /// Where the screenshot comes from: the desktop answers the last drawn frame as PNG bytes (empty: none).
-    static std::function<std::vector<std::uint8_t>()> captureScreen;
 
     void Show();
     void Hide();

@@ -174,9 +174,6 @@ QuestUIController* BuildQuestScreen(engine::SceneObject& canvas, const QuestScre
     box->SetActive(false);
     dialogPanel->SetActive(false);
     root->SetActive(false);
-    // The screen starts hidden, so its creation call waits for the first showing; a continued run may complete
-    // its quest before that.
-    screen->LinkLevelManager();
     return screen;
 }
 

@@ -10,11 +10,13 @@
 #include "game/run/level_manager.h"
 #include <gtest/gtest.h>
 
+#include "game/support/camera_switches.h"
 #include "game/support/run_start.h"
 #include "game/ui/inventory/item_ui_controller.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
+#include "game/support/shop_stock.h"
 #include "support/harness.h"
 
 namespace bag_test {
@@ -63,7 +65,6 @@ struct Items {
 /// The bag (capacity 13 after its manager's start), the run past its first day start, and camera calls recorded.
 struct Scene {
     explicit Scene(std::function<void(engine::Engine&)> more = nullptr) {
-        game::LevelManager::links = {};
         h.Build([&](engine::Engine& e) {
             auto* bagObject = e.CreateObject("Bag");
             bag = bagObject->AddComponent<InventoryController>();
@@ -73,21 +74,21 @@ struct Scene {
                                      &items.turnip, &items.seed, &items.wood,   &items.stone, &items.coin};
             level = e.CreateObject("LevelManager")->AddComponent<game::LevelManager>();
             level->itemCoin = &items.coin;
+            camera = e.CreateObject("Camera")->AddComponent<engine::CameraController>();
+            level->cameraPanAndZoom = camera;
             data = e.CreateObject("DataManager")->AddComponent<game::DataManager>();
             // The bag manager asks both every frame, as in every scene that has one.
             screens = e.CreateObject("Screens")->AddComponent<game::UIManager>();
+            testing_support::AddShopStock(e, screens);
             e.CreateObject("PopUps")->AddComponent<game::PopUpManager>();
             if (more) more(e);
         });
-        game::LevelManager::links.setCameraSwitches = [this](const engine::Handle<engine::CameraController>&, bool on) {
-            cameraCalls.push_back(on);
-        };
         testing_support::FinishRunStart(h, *level);
         bag->Items().clear();
+        testing_support::ArmCameraSwitches(*camera);
     }
     ~Scene() {
         EXPECT_EQ(h.log.Problems(), expectedProblems);
-        game::LevelManager::links = {};
         game::DataManager::instance.Reset();
     }
     /// Appends a stack directly, as authored content is.
@@ -104,7 +105,9 @@ struct Scene {
     game::UIManager* screens = nullptr;
     game::LevelManager* level = nullptr;
     game::DataManager* data = nullptr;
-    std::vector<bool> cameraCalls;
+    engine::CameraController* camera = nullptr;
+    /// Which way the camera was switched since the scene was set up or ArmCameraSwitches was last called.
+    [[nodiscard]] std::vector<bool> CameraCalls() const { return testing_support::CameraSwitches(*camera); }
     std::vector<std::string> expectedProblems;  ///< the warnings and errors the test expects, in order
 };
 

@@ -238,11 +238,11 @@ TEST(BagScreenUseTest, UsingAToolSelectsItAndOnlyTheHandLeavesCameraAndTilesOn) 
         s.Put(*s.manager->GetItemByName(c.item), 2);
         s.level->intEnergy = 0;
         s.level->isInteractable = true;
-        s.cameraCalls.clear();
+        testing_support::ArmCameraSwitches(*s.camera);
         s.screen->Show();
         s.Slot(0).OnUse();
         EXPECT_EQ(s.manager->itemToolSelected() == s.manager->GetItemByName(c.item), c.selected);
-        EXPECT_EQ(s.cameraCalls, c.camera);
+        EXPECT_EQ(s.CameraCalls(), c.camera);
         EXPECT_EQ(s.level->isInteractable, c.interactable);
         EXPECT_EQ(s.level->intEnergy, c.energyGained);
         // An economic item bearing "Tool" has no energy cost to show: said once per lay (opening, and after eating).

@@ -122,7 +122,7 @@ TEST(ToolBarTest, TappingABarSlotSelectsItsTool) {
     s.Build();
     s.SlotOf(*s.tools, "Hoe")->GetObject().GetComponent<engine::Button>()->Click();
     EXPECT_EQ(s.manager->itemToolSelected(), &s.items.hoe);
-    EXPECT_EQ(s.cameraCalls, std::vector<bool>{false});
+    EXPECT_EQ(s.CameraCalls(), std::vector<bool>{false});
     EXPECT_EQ(s.SlotOf(*s.tools, "Hoe")->imgBg->sprite, "slot_selected");
     s.bag->Items().clear();
 }

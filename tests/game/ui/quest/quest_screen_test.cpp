@@ -25,6 +25,7 @@
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
+#include "game/support/shop_stock.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 
@@ -42,8 +43,6 @@ using Torvane::Kaddo::InventoryItemSettings;
 class QuestScreenTest : public ::testing::Test {
 protected:
     QuestScreenTest() {
-        LevelManager::links = {};
-        LevelManager::questLinks = {};
         services.InstallEvents(std::make_unique<engine::services::RecordingEventAnalytics>(services.Completions(), journal));
         services.InstallProgression(std::make_unique<engine::services::RecordingProgressionAnalytics>(journal));
         auto& e = h.engine;
@@ -75,6 +74,8 @@ protected:
         cy.arrQuest = {&cyQuest};
         dee.arrQuest = {&deeQuest};
 
+        // The run starts before the screens below exist; its set-up only needs the shop's stock.
+        testing_support::AddShopStock(e);
         level = e.CreateObject("LevelManager")->AddComponent<LevelManager>();
         level->itemCoin = &coin;
         level->arrNPCs = {&ana, &bo, &cy, &dee};
@@ -102,8 +103,6 @@ protected:
         journal->clear();
     }
     ~QuestScreenTest() override {
-        LevelManager::links = {};
-        LevelManager::questLinks = {};
         game::DataManager::instance.Reset();
     }
 

@@ -81,7 +81,6 @@ protected:
         h.log.Clear();
     }
     ~ShopTest() override {
-        LevelManager::links = {};
         game::GameManager::instance.Reset();
         game::DataManager::instance.Reset();
         engine::StoredSettings::SetCurrent(nullptr);

@@ -6,10 +6,15 @@
 #include <string>
 #include <variant>
 
-#include "game/power/effect_operations.h"
+#include "game/run/effect_operations.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_texts.h"
-#include "power_fixture.h"
+#include "../power/power_fixture.h"
+#include "game/farming/land_controller.h"
+#include "game/farming/tiles_controller.h"
+#include "game/run/level_manager.h"
+#include "game/scenes/farm_test_scene.h"
+#include "game/support/run_start.h"
 
 namespace {
 
@@ -230,66 +235,93 @@ TEST_F(EffectOperationsTest, AnObjectArgumentThatIsGoneIsASkippedCallWithAWarnin
     EXPECT_EQ(h.log.Problems(), std::vector<std::string>{game::power_texts::MissingArgument("AddEvent")});
 }
 
-class MeteorShowerTest : public EffectOperationsTest {
+/// Real lands of four tiles, nothing growing: a strike is the meteor's stone on the tile it hit. Each strike draws
+/// its land, its tile and its sound's clip, then the sound's pitch and the wait after it.
+class MeteorShowerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LevelManager::effectLinks.meteorStrike = [this](const engine::Handle<game::LandController>& land) {
-            strikes.push_back(land.RawId());
-        };
+    void Build(int lands) {
+        game::FarmTestScene::Options o;
+        o.intLands = lands;
+        o.intTilesPerSide = 2;
+        o.forage = {"Stone"};
+        o.fltForageSpawnChance = 0;
+        scene = game::FarmTestScene::Build(h.engine, o);
+        testing_support::FinishRunStart(h, *scene.level);
+        engine::Random::ClearScript();
     }
-    void TearDown() override { LevelManager::effectLinks.meteorStrike = nullptr; }
-    void AddLands(int count) {
-        for (int i = 0; i < count; ++i) {
-            lands.push_back(h.engine.CreateObject("Land" + std::to_string(i)));
-            level->listLands.push_back(power_testing::StandInLand(lands.back()));
+    /// Per land, the tiles (by index) that carry a stone.
+    [[nodiscard]] std::vector<std::vector<int>> Stones() const {
+        std::vector<std::vector<int>> out;
+        for (std::size_t land = 0; land < scene.lands.size(); ++land) {
+            out.emplace_back();
+            for (int i = 0; i < 4; ++i)
+                if (auto* f = scene.Tile(static_cast<int>(land), i)->forage(); f && f->GetObject().GetName() == "Stone")
+                    out.back().push_back(i);
         }
+        return out;
     }
-    std::vector<engine::ObjectTable::Id> strikes;
-    std::vector<engine::SceneObject*> lands;
+    [[nodiscard]] std::size_t Strikes() const {
+        std::size_t n = 0;
+        for (const auto& land : Stones()) n += land.size();
+        return n;
+    }
+    /// The draws of strikes on (land, tile), each followed by a wait of `wait` seconds.
+    static void ScriptStrikes(std::vector<int> counts, const std::vector<std::pair<int, int>>& targets, float wait) {
+        std::vector<float> floats;
+        for (std::size_t i = 0; i < targets.size(); ++i) floats.insert(floats.end(), {1.0f, wait});
+        engine::Random::ScriptFloats(floats);
+        for (auto [land, tile] : targets) counts.insert(counts.end(), {land, tile, 0});
+        engine::Random::ScriptInts(counts);
+    }
+    testing_support::Harness h;
+    game::FarmTestScene scene;
 };
 
 TEST_F(MeteorShowerTest, StrikesTwoOrThreeTimesPerLandWithAWaitAfterEachStrike) {
-    AddLands(3);
-    engine::Random::ScriptInts({3, 0, 1, 2, 2, 1, 0, 0, 0, 1});
-    engine::Random::ScriptFloats(std::vector<float>(9, 0.2f));
-    level->Meteor();
-    EXPECT_EQ(strikes.size(), 1U);  // the first strike comes at once, inside the activation
+    Build(3);
+    ScriptStrikes({3}, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 2}, {0, 3}, {1, 2}}, 0.2f);
+    scene.level->Meteor();
+    EXPECT_EQ(Strikes(), 1U);  // the first strike comes at once, inside the activation
     h.AdvanceSeconds(0.1f);
-    EXPECT_EQ(strikes.size(), 1U);
+    EXPECT_EQ(Strikes(), 1U);
     h.AdvanceSeconds(0.15f);
-    EXPECT_EQ(strikes.size(), 2U);
+    EXPECT_EQ(Strikes(), 2U);
     h.AdvanceSeconds(3);
-    ASSERT_EQ(strikes.size(), 9U);
-    const int expectedLands[] = {0, 1, 2, 2, 1, 0, 0, 0, 1};
-    for (std::size_t i = 0; i < strikes.size(); ++i) EXPECT_EQ(strikes[i], lands[expectedLands[i]]->GetId());
-    EXPECT_TRUE(h.log.Problems().empty());
+    EXPECT_EQ(Stones(), (std::vector<std::vector<int>>{{0, 1, 2, 3}, {0, 1, 2}, {0, 1}}));
+    EXPECT_EQ(h.log.Problems(), std::vector<std::string>{});
 }
 
-TEST_F(MeteorShowerTest, WithoutLandsNothingIsStruckAndShowersSideBySideEachKeepTheirCount) {
-    level->Meteor();
+TEST_F(MeteorShowerTest, WithoutLandsNothingIsStruck) {
+    Build(0);
+    engine::Random::ScriptInts({3});
+    scene.level->Meteor();
     h.AdvanceSeconds(2);
-    EXPECT_TRUE(strikes.empty());
+    EXPECT_EQ(engine::Random::ScriptedLeft(), 0U);
+    EXPECT_EQ(h.log.Problems(), std::vector<std::string>{});
+}
 
-    AddLands(1);
-    // Draws: first shower's count and land, second shower's count and land, then one land per later strike.
-    engine::Random::ScriptInts({2, 0, 3, 0, 0, 0});
-    level->Meteor();
-    level->Meteor();
-    EXPECT_EQ(strikes.size(), 2U);
+TEST_F(MeteorShowerTest, ShowersSideBySideEachKeepTheirCount) {
+    Build(1);
+    // Draws: the first shower's count and strike, the second's count and strike, then one strike after another.
+    engine::Random::ScriptInts({2, 0, 0, 0, 3, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 0, 0});
+    engine::Random::ScriptFloats({1, 0.2f, 1, 0.2f, 1, 0.2f, 1, 0.2f, 1, 0.2f});
+    scene.level->Meteor();
+    scene.level->Meteor();
+    EXPECT_EQ(Strikes(), 2U);
     h.AdvanceSeconds(2);
-    EXPECT_EQ(strikes.size(), 5U);
+    EXPECT_EQ(Strikes(), 4U);  // five strikes, the last on the first tile again
     h.AdvanceSeconds(2);
-    EXPECT_EQ(strikes.size(), 5U);
+    EXPECT_EQ(engine::Random::ScriptedLeft(), 0U);
 }
 
 TEST_F(MeteorShowerTest, TheShowerEndsWithItsOwner) {
-    AddLands(2);
-    engine::Random::ScriptInts({3});
-    level->Meteor();
-    EXPECT_EQ(strikes.size(), 1U);
-    level->GetObject().SetActive(false);
+    Build(2);
+    ScriptStrikes({3}, {{0, 0}}, 0.2f);
+    scene.level->Meteor();
+    EXPECT_EQ(Strikes(), 1U);
+    scene.level->GetObject().SetActive(false);
     h.AdvanceSeconds(3);
-    EXPECT_EQ(strikes.size(), 1U);
+    EXPECT_EQ(Strikes(), 1U);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The list of the level manager's effect operations that authored power lists may call, with their argument kinds.
+// The level manager's effect operations that authored power lists may call, with their argument kinds; defined
+// beside the bindings they are read from.
 #pragma once
 #include <string_view>
 #include <vector>
