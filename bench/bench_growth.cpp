@@ -4,9 +4,9 @@
 
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 #include "game/run/level_manager.h"
-#include "game/scenes/farm_test_scene.h"
+#include "support/farm_test_scene.h"
 #include "support/harness.h"
 
 namespace {

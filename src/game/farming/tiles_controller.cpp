@@ -1,8 +1,6 @@
 // The tile's data half: first-frame set-up, the daily growth step, forage spawning, weather events and its look.
 #include "game/farming/tiles_controller.h"
 
-#include "game/save/save_data.h"
-#include "game/save/save_texts.h"
 #include "game/item/inventory_manager.h"
 
 #include <algorithm>
@@ -28,13 +26,11 @@ int SaturatedIncrement(int v, int by) {
     return static_cast<int>(std::clamp<std::int64_t>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-/// A new place in the grass list; with none to draw from it keeps the current one.
-int RandomGrass(const std::vector<std::string>& grass, int current) {
-    if (grass.empty()) return current;
-    return engine::Random::Range(0, static_cast<int>(grass.size()));
-}
-
 }  // namespace
+
+void TilesController::PickGrass() {
+    if (!arrSprGrass.empty()) grass_ = engine::Random::Range(0, static_cast<int>(arrSprGrass.size()));
+}
 
 const std::string& TilesController::sprGrass() const {
     static const std::string none;
@@ -55,7 +51,7 @@ void TilesController::Update() {
 
 void TilesController::Initialize() {
     isPopShowing = false;
-    grass_ = RandomGrass(arrSprGrass, grass_);
+    PickGrass();
     SpawnForage();
     UpdateVisual();
 }
@@ -84,7 +80,7 @@ void TilesController::NextDay() {
     } else {
         intGrowDays_ = SaturatedIncrement(intGrowDays_, 1);
         if (state_ != STATE::GRASS) {
-            grass_ = RandomGrass(arrSprGrass, grass_);
+            PickGrass();
             if (intGrowDays_ == intGrassGrowth && !forage_) state_ = STATE::GRASS;
         } else {
             SpawnForage();
@@ -319,30 +315,6 @@ void TilesController::UpdateVisual() {
         look_.tagShown = tagShown;
     }
     look_.shown = true;
-}
-
-void TilesController::LoadData(const save::TileData& _data) {
-    restored_ = true;
-    isPopShowing = false;
-    grass_ = RandomGrass(arrSprGrass, grass_);
-    HideForage();
-    if (!_data.seedName.empty()) {
-        auto* manager = InventoryManager::instance.Get();
-        auto* item = manager ? manager->GetItemByName(_data.seedName) : nullptr;
-        seed_ = dynamic_cast<SeedItemController*>(item);
-        if (!seed_) engine::Log::Warning(save_texts::NotASeed(_data.seedName), this);
-        intWitherDays_ = 0;
-    } else if (!_data.forageName.empty()) {
-        SpawnForage(_data.forageName);
-    }
-    intGrowDays_ = _data.totalGrowth;
-    if (_data.groundType >= 0 && _data.groundType <= 2) {
-        state_ = static_cast<STATE>(_data.groundType);
-    } else {
-        engine::Log::Warning(save_texts::BadGround(_data.groundType), this);
-        state_ = STATE::GRASS;
-    }
-    UpdateVisual();
 }
 
 }  // namespace game

@@ -158,6 +158,8 @@ private:
     void Trigger();
     void ShowForage(ForageController* f);
     void HideForage();
+    /// Draws a new place in the grass list; with none to draw from the current one stays.
+    void PickGrass();
     void SpawnEffect(const std::string& sprite);
     void ShowIcon(std::size_t k, const std::string& sprite);
     void ClearTile(STATE ground);

@@ -7,7 +7,6 @@
 #include "engine/text/text.h"
 #include "game/services/ads_manager.h"
 #include "game/data_manager.h"
-#include "game/save/save_texts.h"
 #include "game/game_manager.h"
 #include "game/run/level_manager.h"
 #include "game/power/power_controller.h"

@@ -10,7 +10,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/log.h"
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 #include "game/run/level_manager.h"
 
 namespace game {

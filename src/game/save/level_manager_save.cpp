@@ -17,7 +17,7 @@
 #include "kaddo/kaddo_controller.h"
 
 #include "game/farming/land_controller.h"
-#include "game/farming/tile_restore.h"
+#include "game/save/tile_restore.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 

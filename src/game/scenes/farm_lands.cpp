@@ -11,7 +11,7 @@
 #include "game/farming/harvest_effect_controller.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 #include "game/module/audio_sfx_player_controller.h"
 #include "game/module/pooler_container.h"
 #include "game/ui/hud/tile_pop_up_placement.h"

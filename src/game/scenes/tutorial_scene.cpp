@@ -4,7 +4,7 @@
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 #include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_lands.h"

@@ -6,7 +6,6 @@
 #include "engine/log.h"
 #include "engine/services/services.h"
 #include "engine/settings/stored_settings.h"
-#include "game/run/level_manager.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "game/content/game_content.h"
 #include "game/content/picture_check.h"
-#include "game/power/power_data.h"
+#include "game/content/power_data.h"
 #include "kaddo/item_data.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"

@@ -8,9 +8,9 @@
 #include "game/data_manager.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 #include "game/run/level_manager.h"
-#include "game/scenes/farm_test_scene.h"
+#include "support/farm_test_scene.h"
 #include "support/harness.h"
 
 namespace farm_test {

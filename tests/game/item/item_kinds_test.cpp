@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 #include "kaddo/item_data.h"
 #include "support/temp_folder.h"
 

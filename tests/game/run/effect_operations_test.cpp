@@ -13,7 +13,7 @@
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/run/level_manager.h"
-#include "game/scenes/farm_test_scene.h"
+#include "support/farm_test_scene.h"
 #include "game/support/run_start.h"
 
 namespace {

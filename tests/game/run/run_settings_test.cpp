@@ -6,10 +6,10 @@
 #include <set>
 
 #include "engine/assets/assets.h"
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 #include "game/run/level_manager.h"
 #include "game/power/power_controller.h"
-#include "game/power/power_data.h"
+#include "game/content/power_data.h"
 #include "game/run/run_settings.h"
 #include "support/harness.h"
 

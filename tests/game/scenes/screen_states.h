@@ -15,7 +15,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/game_manager.h"
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
 #include "game/run/level_manager.h"

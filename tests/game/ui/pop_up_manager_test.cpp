@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../scenes/farm_scene_fixture.h"
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 #include "game/power/power_controller.h"
 #include "kaddo/inventory_controller.h"
 #include "game/ui/pop_up_manager.h"

@@ -3,7 +3,7 @@
 
 #include "../../scenes/farm_scene_fixture.h"
 #include "game/item/inventory_manager.h"
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 #include "game/module/peltro_module.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"

@@ -7,10 +7,10 @@
 #include "game/run/level_manager.h"
 #include "game/run/effect_operations.h"
 #include "game/power/power_controller.h"
-#include "game/power/power_data.h"
+#include "game/content/power_data.h"
 #include "game/power/power_manager.h"
 #include "support/temp_folder.h"
-#include "power_fixture.h"
+#include "../power/power_fixture.h"
 
 namespace {
 

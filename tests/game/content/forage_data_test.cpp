@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/assets/assets.h"
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 
 namespace {
 

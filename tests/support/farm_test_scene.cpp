@@ -1,5 +1,5 @@
 // Builds the small farm scene from the authored items and forage templates, with the farm's own tiles.
-#include "game/scenes/farm_test_scene.h"
+#include "support/farm_test_scene.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_lands.h"
 #include "game/ui/pop_up_manager.h"

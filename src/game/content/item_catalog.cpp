@@ -1,5 +1,5 @@
 // The game's catalog: definitions through the item framework's loader, forage templates through the typed readers.
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 
 #include "engine/assets/assets.h"
 #include "game/content/game_content.h"

@@ -1,10 +1,10 @@
 // Loading, building and checking the authored powers, event schedules and villagers.
-#include "game/power/power_data.h"
+#include "game/content/power_data.h"
 
 #include <set>
 
 #include "engine/log.h"
-#include "game/item/item_catalog.h"
+#include "game/content/item_catalog.h"
 #include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
 #include "game/power/definition_reference.h"
