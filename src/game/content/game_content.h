@@ -8,7 +8,7 @@
 #include "engine/assets/assets.h"
 #include "game/content/picture_check.h"
 #include "game/content/item_catalog.h"
-#include "game/run/run_settings.h"
+#include "game/content/run_settings.h"
 
 namespace game {
 

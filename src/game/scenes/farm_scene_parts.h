@@ -2,7 +2,7 @@
 #pragma once
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
-#include "game/run/run_settings.h"
+#include "game/content/run_settings.h"
 #include "game/scenes/farm_scene.h"
 
 namespace game {

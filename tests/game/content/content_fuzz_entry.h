@@ -16,7 +16,7 @@
 #include "game/power/power_controller.h"
 #include "game/content/power_data.h"
 #include "game/run/level_manager.h"
-#include "game/run/run_settings.h"
+#include "game/content/run_settings.h"
 #include "kaddo/item_data.h"
 #include "support/temp_folder.h"
 

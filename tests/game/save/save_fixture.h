@@ -20,7 +20,7 @@
 #include "game/power/power_controller.h"
 #include "game/content/power_data.h"
 #include "game/power/power_manager.h"
-#include "game/run/run_settings.h"
+#include "game/content/run_settings.h"
 #include "game/save/save_data.h"
 #include "support/farm_test_scene.h"
 #include "kaddo/inventory_controller.h"

@@ -1,5 +1,5 @@
 // Reading data/Run.json and applying a run's starting values to a level manager.
-#include "game/run/run_settings.h"
+#include "game/content/run_settings.h"
 
 #include <algorithm>
 #include <climits>

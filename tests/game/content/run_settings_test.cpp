@@ -10,7 +10,7 @@
 #include "game/run/level_manager.h"
 #include "game/power/power_controller.h"
 #include "game/content/power_data.h"
-#include "game/run/run_settings.h"
+#include "game/content/run_settings.h"
 #include "support/harness.h"
 
 namespace {
