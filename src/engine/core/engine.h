@@ -6,7 +6,8 @@
 // |                                | template copy it runs when the build ends, before the caller goes on              |
 // | enable call (OnEnable)         | after Awake, and on every change of active-in-hierarchy or of the enabled switch   |
 // | scene load                     | every creation and enable call (creation order) before any start call             |
-// | start call (Start)             | phase 4 of the first frame the component is enabled, before its first Update      |
+// | start call (Start)             | phase 4 of the first frame the component is enabled, before its first Update;     |
+// |                                | in the order the components were enabled (creation order on a scene load)         |
 // | per-frame call (Update)        | phase 5, scene order, only enabled components active in the hierarchy             |
 // | Destroy                        | deferred to phase 10; from the request on no Start, Update, pointer event or       |
 // |                                | routine resume; then OnDisable, OnDestroy, and every handle to it reads empty      |

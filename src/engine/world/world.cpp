@@ -117,6 +117,10 @@ void WorldSystem::Register(ParticleEffect& p) {
     if (std::find(effects_.begin(), effects_.end(), &p) == effects_.end()) effects_.push_back(&p);
 }
 void WorldSystem::Unregister(ParticleEffect& p) { std::erase(effects_, &p); }
+void WorldSystem::Register(WorldOverlay& o) {
+    if (std::find(overlays_.begin(), overlays_.end(), &o) == overlays_.end()) overlays_.push_back(&o);
+}
+void WorldSystem::Unregister(WorldOverlay& o) { std::erase(overlays_, &o); }
 
 Camera* WorldSystem::MainCamera() const {
     for (Camera* c : cameras_)
@@ -191,6 +195,7 @@ void WorldSystem::Draw(DrawList& list) {
     };
     for (const ParticleEffect* e : effects_)
         if (!e->Particles().empty() && e->IsActiveAndEnabled()) e->AppendDrawCommands(list, toScreen, ppu);
+    for (const WorldOverlay* o : overlays_) o->AppendWorldDraw(list);
 }
 
 void WorldSystem::DispatchPointer() {

@@ -23,6 +23,14 @@ public:
     virtual void OnMouseUp() {}     ///< the release of a press that began on the object, wherever it is
 };
 
+/// Something drawn in the world pass over every sprite and particle effect (a label on a tile): overlays are drawn
+/// last, in the order they were registered, whatever order their components were made in.
+class WorldOverlay {
+public:
+    virtual ~WorldOverlay() = default;
+    virtual void AppendWorldDraw(DrawList& list) const = 0;
+};
+
 /// A sprite in the world, centred on its object, drawn through the main camera by ascending sorting order.
 class SpriteRenderer final : public Component, public Tintable, public Fadable {
 public:
@@ -103,6 +111,8 @@ public:
     void Unregister(Camera& c);
     void Register(ParticleEffect& p);
     void Unregister(ParticleEffect& p);
+    void Register(WorldOverlay& o);
+    void Unregister(WorldOverlay& o);
     [[nodiscard]] long long NextSequence() { return ++sequence_; }
 
     [[nodiscard]] Camera* MainCamera() const;
@@ -113,7 +123,7 @@ public:
     [[nodiscard]] BoxCollider2D* Raycast(Vec2 screen) const;
 
     /// Sprites through the main camera, by sorting order, then farther first, then enabling order; then the
-    /// particles of every effect, in enabling order, over all sprites.
+    /// particles of every effect, in enabling order, over all sprites; then the overlays, in registration order.
     void Draw(DrawList& list);
     /// Press, enter, over, leave and release on world objects, as the frame's world-pointer step does them.
     void DispatchPointer();
@@ -125,6 +135,7 @@ private:
     std::vector<BoxCollider2D*> colliders_;
     std::vector<Camera*> cameras_;
     std::vector<ParticleEffect*> effects_;
+    std::vector<WorldOverlay*> overlays_;
     std::vector<std::pair<SpriteRenderer*, float>> order_;  ///< scratch: sprite and its depth
     Handle<SceneObject> hovered_;
     Handle<SceneObject> pressed_;

@@ -1,8 +1,9 @@
-// The world label's projection through the main camera and its draw hook.
+// The world label's projection through the main camera, drawn in the world pass over the sprites.
 #include "game/farming/world_text.h"
 
 #include <cmath>
 
+#include "engine/ui/ui_system.h"
 #include "engine/world/world.h"
 
 namespace game {
@@ -30,19 +31,14 @@ std::optional<engine::DrawCommand> WorldText::Command() const {
     return d;
 }
 
-void WorldText::OnEnable() {
-    // Hooks added after the world system's own draw run after it, so the label sits above the sprites.
-    engine::Handle<WorldText> self(this);
-    hook_ = GetObject().GetEngine().AddPhaseHook(engine::Phase::LayoutDraw, [self] {
-        WorldText* t = self.Get();
-        if (!t) return;
-        if (auto d = t->Command()) t->GetObject().GetEngine().Draw().Add(std::move(*d));
-    });
+void WorldText::AppendWorldDraw(engine::DrawList& list) const {
+    if (auto d = Command()) list.Add(std::move(*d));
 }
 
+void WorldText::OnEnable() { engine::InstallUi(GetObject().GetEngine()).World().Register(*this); }
+
 void WorldText::OnDisable() {
-    if (hook_) GetObject().GetEngine().RemovePhaseHook(hook_);
-    hook_ = 0;
+    if (auto* world = engine::WorldSystem::Find(GetObject().GetEngine())) world->Unregister(*this);
 }
 
 }  // namespace game

@@ -5,13 +5,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/draw_list.h"
+#include "engine/world/world.h"
 
 namespace game {
 
 /// Owns one line of text centred on its object; each frame it is drawn where the main camera sees the object,
 /// sized with the object's scale and the camera's zoom, after the sprites. Hidden objects and a zero scale
 /// (a closed pop-up) draw nothing.
-class WorldText : public engine::Component {
+class WorldText : public engine::Component, public engine::WorldOverlay {
 public:
     WorldText() = default;
     WorldText(const WorldText&) = delete;
@@ -24,13 +25,11 @@ public:
 
     /// The command this label adds now, or none (inactive, empty, unscaled or no main camera).
     [[nodiscard]] std::optional<engine::DrawCommand> Command() const;
+    void AppendWorldDraw(engine::DrawList& list) const override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    int hook_ = 0;
 };
 
 }  // namespace game

@@ -240,6 +240,8 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     endOfWeek->txtBtnPayRentCash = cashLabel;
     endOfWeek->objBtnPayCoin = &payCoin->GetObject();
     endOfWeek->objBtnSurrender = &surrender->GetObject();
+    // Short of cash, paying with it opens the store, which the panels were built with.
+    endOfWeek->objIAP = scene.store;
     payCoin->onClick.AddListener(endOfWeek, [endOfWeek] { endOfWeek->PayWithCoin(); });
     payCash->onClick.AddListener(endOfWeek, [endOfWeek] { endOfWeek->PayWithCash(); });
     surrender->onClick.AddListener(endOfWeek, [endOfWeek] { endOfWeek->Surrender(); });

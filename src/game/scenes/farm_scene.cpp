@@ -46,7 +46,6 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     farm::BuildHUD(*scene.layers.hud.Get(), scene, *ui, *popUps, panels);
     farm::BuildPopUps(*scene.layers.popUps.Get(), scene, *popUps, level);
     farm::BuildTransition(*scene.layers.transition.Get(), *popUps);
-    scene.endOfWeek->objIAP = scene.store;
     engine.EndConstruction();
     farm::Last() = scene;
     return scene;

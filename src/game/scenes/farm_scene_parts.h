@@ -37,7 +37,8 @@ FarmPanels BuildPanels(engine::SceneObject& layer, FarmScene& scene, UIManager& 
 /// The top bar, the energy bar, the tool and seed bars, the quest window and the buttons that open the panels.
 void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUpManager& popUps, const FarmPanels& panels);
 
-/// The pop-ups of the day and week cycle, the quests and the rewards.
+/// The pop-ups of the day and week cycle, the quests and the rewards; after the panels, whose store the end of the
+/// week opens when the cash falls short.
 void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& popUps, LevelManager& level);
 
 /// The clouds of the transition layer, driven by the pop-up manager's cloud transition.

@@ -50,7 +50,10 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
     ground->sortingOrder = kOrderField;
     ground->size = {kFieldArea.width, kFieldArea.height};
 
-    // Tiles first, then the bag manager, then the run: the order their first frame relies on.
+    // Start calls run in creation order, and frame one relies on it: the lands register themselves before the run's
+    // start-up, whose first day start can reach the growth step in that same frame (the tutorial shows no pop-ups);
+    // the bag manager clears the price increases before a day's event can raise them. A restore waits for the end
+    // of the frame, after every start call.
     for (int i = 0; i < settings.intLands; ++i) {
         auto* land = BuildLand(engine, nullptr, kFarmTilesPerSide, "Land" + std::to_string(i));
         land->GetObject().localPosition = LevelManager::LandRingPosition(i, land->fltDistance);
