@@ -118,9 +118,11 @@ void DesktopServiceOverlay::BuildNativeAdPage(SceneObject& canvas) {
     auto* image = icon.AddComponent<Image>();
     image->raycastTarget = false;
     nativeIcon_ = image;
+    Text& caption = Label(page, "Caption", {0, 290}, {600, 40}, 24);
+    caption.SetText(std::string(texts::kNativeAdPageCaption));
     Text& headline = Label(page, "Headline", {0, 20}, {900, 70}, 44);
     Text& body = Label(page, "Body", {0, -55}, {900, 60}, 28);
-    for (Text* t : {&headline, &body}) t->color = {0.1f, 0.12f, 0.2f, 1};
+    for (Text* t : {&caption, &headline, &body}) t->color = {0.1f, 0.12f, 0.2f, 1};
     nativeHeadline_ = &headline;
     nativeBody_ = &body;
     ButtonAt(page, "Close", std::string(texts::kNativeAdPageClose).c_str(), {0, -170}, {0.3f, 0.45f, 0.75f, 1})

@@ -179,7 +179,7 @@ void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUp
     });
     // The rewarded video waits in the store: its dots sit on the store's button.
     engine::SceneObject* dots = kit::At(&storeButton->GetObject(), "NotifDots", {1, 1}, {-6, -6}, {18, 18});
-    kit::AddImage(dots, kit::kRed, {}, false);
+    kit::AddImage(dots, kit::kWhite, "NotificationDot", false);
     scene.hud->objNotifDots = dots;
 
     // Next-day button, lower right.

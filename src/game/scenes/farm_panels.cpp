@@ -59,7 +59,8 @@ engine::Button* PanelToggle(engine::SceneObject* box, const char* name, float y,
 
 ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManager& level) {
     engine::SceneObject* shareRoot = kit::Shade(&layer, "Statistics");
-    engine::SceneObject* shareBox = kit::Panel(shareRoot, "Box", "", {700, 520});
+    // Opaque: the words of the screens under it must not show through the figures.
+    engine::SceneObject* shareBox = kit::Panel(shareRoot, "Box", "", {700, 520}, {kit::kPanel.r, kit::kPanel.g, kit::kPanel.b, 1});
     auto* share = shareRoot->AddComponent<ShareUIController>();
     share->txtHeadDay = kit::Label(shareBox, "Head", "", {0.5f, 1}, {0, -40}, {640, 50}, 32);
     // Both panels stand right of their toggles, so a hidden panel leaves its button in place to bring it back.

@@ -184,6 +184,15 @@ inline std::vector<Row> Rows() {
              for (const char* name : {"StatisticsButton", "ToggleStatistic", "ToggleRelation"}) TapButton(name)(s);
          }),
          Named("Statistics")},
+        {"store, after a paid video", false, true,
+         WithQuest([](Stage& s) {
+             TapButton("StoreButton")(s);
+             s.TapOn("Button", s.Find("FreeCash"));
+             s.step(30);
+             s.TapOn("Close", s.Find("Success"));  // the reward's pop-up, seen
+             s.StepUntil([&s] { return !s.Find("StorePopups"); });
+         }),
+         Named("StorePanel")},
         // The shop's ad card, tapped: the desktop opens the advertiser's page over everything.
         {"shop, the ad's page", false, true,
          WithQuest([](Stage& s) {
