@@ -311,6 +311,22 @@ protected:
         for (auto* tile : Tiles())
             if (tile->seed() && tile->seed()->itemHarvest == &yield) Tap(ScreenOf(*tile));
     }
+    /// The statistics screen, each of its panels toggled away and back by its icon, then closed.
+    void ToggleStatistics(const std::string& label) {
+        TapOn(*Named("StatisticsButton"));
+        SceneObject* screen = Named("Statistics");
+        ASSERT_NE(screen, nullptr);
+        Shot(label + "-statistics");
+        SceneObject* panels[] = {screen->Find("Box/Statistic"), screen->Find("Box/Relation")};
+        const char* toggles[] = {"ToggleStatistic", "ToggleRelation"};
+        for (const char* toggle : toggles) TapOn(*ButtonIn(*screen, toggle));
+        for (SceneObject* panel : panels) EXPECT_FALSE(Shown(panel));
+        Shot(label + "-statistics-hidden");
+        for (const char* toggle : toggles) TapOn(*ButtonIn(*screen, toggle));
+        for (SceneObject* panel : panels) EXPECT_TRUE(Shown(panel));
+        TapOn(*ButtonIn(*screen, "Close"));
+        EXPECT_TRUE(Until([&] { return !Shown(screen); }));
+    }
     void Sell(int coinsWanted) {
         TapOn(*Named("ShopButton"));
         SceneObject* shop = &UI().shopUI->GetObject();
@@ -461,6 +477,7 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     ASSERT_NO_FATAL_FAILURE(Sleep("day2"));
     ASSERT_NO_FATAL_FAILURE(SleepToLastDay());
     Shot("day7-farm", 5);
+    ASSERT_NO_FATAL_FAILURE(ToggleStatistics("day7"));
     ASSERT_NO_FATAL_FAILURE(OpenEndOfWeek("week1"));
     const int coins = Level().intCurrency();
     ASSERT_GE(coins, Level().intRent);

@@ -47,6 +47,9 @@ public:
     /// Tells the network which scene object shows the icon; false when the ad refuses it (destroyed, no view).
     [[nodiscard]] virtual bool RegisterIconView(Handle<SceneObject> view) = 0;
     [[nodiscard]] virtual bool RegisterHeadlineView(Handle<SceneObject> view) = 0;
+    /// A tap on the ad's view: the network opens the advertiser's page and counts the click; false when the ad
+    /// is destroyed.
+    virtual bool Click() = 0;
     /// Releases the ad; later calls do nothing and registrations answer false.
     virtual void Destroy() = 0;
     [[nodiscard]] virtual bool IsDestroyed() const = 0;

@@ -109,6 +109,41 @@ void DesktopServiceOverlay::Build() {
         if (auto* p = Purchases()) p->CancelPendingPurchase();
     });
     purchasePanel_ = &buy;
+    BuildNativeAdPage(canvas);
+}
+
+void DesktopServiceOverlay::BuildNativeAdPage(SceneObject& canvas) {
+    SceneObject& page = Panel(canvas, "AdPage", {0.93f, 0.95f, 0.98f, 1});
+    SceneObject& icon = Rect(page, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {160, 160});
+    auto* image = icon.AddComponent<Image>();
+    image->raycastTarget = false;
+    nativeIcon_ = image;
+    Text& caption = Label(page, "Caption", {0, 290}, {600, 40}, 24);
+    caption.SetText(std::string(texts::kNativeAdPageCaption));
+    Text& headline = Label(page, "Headline", {0, 20}, {900, 70}, 44);
+    Text& body = Label(page, "Body", {0, -55}, {900, 60}, 28);
+    for (Text* t : {&caption, &headline, &body}) t->color = {0.1f, 0.12f, 0.2f, 1};
+    nativeHeadline_ = &headline;
+    nativeBody_ = &body;
+    ButtonAt(page, "Close", std::string(texts::kNativeAdPageClose).c_str(), {0, -170}, {0.3f, 0.45f, 0.75f, 1})
+        .onClick.AddListener(this, [] {
+            if (auto* ads = Ads()) ads->CloseNativeAdPage();
+        });
+    nativePage_ = &page;
+}
+
+void DesktopServiceOverlay::UpdateNativeAdPage() {
+    SceneObject* panel = nativePage_.Get();
+    if (!panel) return;
+    LocalAds* ads = Ads();
+    const auto* page = ads ? &ads->ActiveNativeAdPage() : nullptr;
+    const bool show = page && page->has_value();
+    if (show) {
+        if (auto* t = nativeHeadline_.As<Text>()) t->SetText((*page)->headline);
+        if (auto* t = nativeBody_.As<Text>()) t->SetText(texts::NativeAdPageBody((*page)->body, (*page)->advertiser));
+        if (auto* i = nativeIcon_.As<Image>()) i->sprite = (*page)->iconName;
+    }
+    if (panel->ActiveSelf() != show) panel->SetActive(show);
 }
 
 void DesktopServiceOverlay::Update() {
@@ -140,6 +175,7 @@ void DesktopServiceOverlay::Update() {
                 t->SetText(texts::PurchaseQuestion(pending->title, pending->price));
         if (panel->ActiveSelf() != pending.has_value()) panel->SetActive(pending.has_value());
     }
+    UpdateNativeAdPage();
 }
 
 }  // namespace engine::services

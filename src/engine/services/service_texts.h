@@ -13,6 +13,15 @@ inline constexpr std::string_view kSharePrefix = "share-";
 // What a desktop placeholder ad shows.
 inline constexpr std::string_view kPlaceholderAdLabel = "Ad";
 
+// The advertiser's page a native ad's click opens on the desktop.
+inline constexpr std::string_view kNativeAdPageCaption = "Sponsored";
+inline constexpr std::string_view kNativeAdPageClose = "Close";
+/// The page's line under the headline: the ad's body, then who placed it.
+inline std::string NativeAdPageBody(std::string_view body, std::string_view advertiser) {
+    if (advertiser.empty()) return std::string(body);
+    return std::string(body) + " - " + std::string(advertiser);
+}
+
 // Default outcome messages.
 inline constexpr std::string_view kInitialiseFailed = "Initialisation failed";
 inline constexpr std::string_view kAdNotLoaded = "No ad is loaded";

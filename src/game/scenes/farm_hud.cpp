@@ -52,7 +52,9 @@ void BuildTopHUD(engine::SceneObject* canvas, FarmScene& scene, UIManager& ui) {
 
     engine::SceneObject* top = kit::Rect(canvas, "TopBar", {0, 1}, {1, 1}, {0, -45}, {0, 90});
     kit::AddImage(top, kit::kPanelDark, {}, false);
-    auto* hud = top->AddComponent<HUDController>();
+    // The controller lives on the layer, not on the bar: the store hides the bar, and the dots on the store's button
+    // must still go out the moment a video has paid.
+    auto* hud = canvas->AddComponent<HUDController>();
     hud->imgChecker = checker;
     hud->colorRed = kit::kRed;
     hud->colorDefault = kit::kWhite;
@@ -177,7 +179,7 @@ void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUp
     });
     // The rewarded video waits in the store: its dots sit on the store's button.
     engine::SceneObject* dots = kit::At(&storeButton->GetObject(), "NotifDots", {1, 1}, {-6, -6}, {18, 18});
-    kit::AddImage(dots, kit::kRed, {}, false);
+    kit::AddImage(dots, kit::kWhite, "NotificationDot", false);
     scene.hud->objNotifDots = dots;
 
     // Next-day button, lower right.

@@ -179,6 +179,28 @@ inline std::vector<Row> Rows() {
          }),
          [](Stage& s) { return Only(s.Find("Purchase", s.Find("[ServiceOverlay]"))); }},
         {"statistics", false, true, WithQuest(TapButton("StatisticsButton")), Named("Statistics")},
+        {"statistics, both panels hidden", false, true,
+         WithQuest([](Stage& s) {
+             for (const char* name : {"StatisticsButton", "ToggleStatistic", "ToggleRelation"}) TapButton(name)(s);
+         }),
+         Named("Statistics")},
+        {"store, after a paid video", false, true,
+         WithQuest([](Stage& s) {
+             TapButton("StoreButton")(s);
+             s.TapOn("Button", s.Find("FreeCash"));
+             s.step(30);
+             s.TapOn("Close", s.Find("Success"));  // the reward's pop-up, seen
+             s.StepUntil([&s] { return !s.Find("StorePopups"); });
+         }),
+         Named("StorePanel")},
+        // The shop's ad card, tapped: the desktop opens the advertiser's page over everything.
+        {"shop, the ad's page", false, true,
+         WithQuest([](Stage& s) {
+             (void)engine::services::DesktopServiceOverlay::Install(s.engine);
+             TapButton("ShopButton")(s);
+             TapButton("NativeAd")(s);
+         }),
+         [](Stage& s) { return Only(s.Find("AdPage", s.Find("[ServiceOverlay]"))); }},
         {"quest selection", false, true, TapButton("Villagers"), Named("QuestScreen")},
         {"quest dialogue", false, true, TakeFirstQuest, Named("QuestScreen")},
         {"next-day confirmation", false, false, TapButton("NextDay"), Named("ConfirmNextDay")},

@@ -25,6 +25,10 @@ public:
         headlineViews.push_back(view.Get());
         return !destroyed_ && view && headlineAnswer;
     }
+    bool Click() override {
+        ++clicks;
+        return !destroyed_;
+    }
     void Destroy() override {
         ++destroyCalls;
         destroyed_ = true;
@@ -34,6 +38,7 @@ public:
     bool iconAnswer = true;
     bool headlineAnswer = true;
     int destroyCalls = 0;
+    int clicks = 0;
     std::vector<engine::SceneObject*> iconViews;
     std::vector<engine::SceneObject*> headlineViews;
 

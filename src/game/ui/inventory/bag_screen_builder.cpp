@@ -29,8 +29,9 @@ InventoryUIController* BuildBagScreen(engine::SceneObject& canvas, Torvane::Kadd
     layout->constraintCount = 5;
     for (int i = 0; i < slotCount; ++i) {
         engine::SceneObject* root = sw::Widget(*grid, "Slot" + std::to_string(i), {0, 1}, {0, 0}, sw::kSlotSize);
-        auto* slot = sw::DressSlot<ItemUIController>(
-            *root, sw::SlotParts{.energy = true, .useButton = true, .detailButton = true}, std::string(it::kUseLabel));
+        // No detail button: a tap on the slot itself already shows the item's name and description.
+        auto* slot = sw::DressSlot<ItemUIController>(*root, sw::SlotParts{.energy = true, .useButton = true},
+                                                     std::string(it::kUseLabel));
         slot->inventoryUI = screen;
         root->GetComponent<engine::Button>()->onClick.AddListener(slot, [slot] { slot->OnClick(); });
         screen->arrItemUI.emplace_back(slot);

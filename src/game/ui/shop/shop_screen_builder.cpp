@@ -105,6 +105,15 @@ AudioSFXPlayerController& MakeSound(engine::SceneObject& parent, const std::stri
     return *player;
 }
 
+/// Raises its event each time its object is shown again.
+class OnOpen : public engine::Component {
+public:
+    engine::Event<> onOpen;
+
+protected:
+    void OnEnable() override { onOpen.Invoke(); }
+};
+
 }  // namespace
 
 ShopScreen BuildShopScreen(engine::SceneObject& canvas, const ShopScreenOptions& options) {
@@ -145,10 +154,15 @@ ShopScreen BuildShopScreen(engine::SceneObject& canvas, const ShopScreenOptions&
     ad->txtAds = &w::AddText(w::Rect(adObject, "CallToAction", {0.5f, 0}, {0, 24}, {140, 30}), "", 16);
     adObject.SetActive(false);
     const engine::Handle<ItemNativeAdsUIController> adHandle(ad);
+    adObject.AddComponent<engine::Button>()->onClick.AddListener(ad, [adHandle] {
+        if (auto* slot = adHandle.Get()) slot->OnClick();
+    });
     const int adPosition = options.intNativeAdPosition;
     auto reloadAd = [adHandle, adPosition] {
         if (auto* slot = adHandle.Get()) slot->Initialize(adPosition);
     };
+    // A player who opens the shop sees an ad at once, not only after the first tab change or refresh.
+    panel.AddComponent<OnOpen>()->onOpen.AddListener(ad, reloadAd);
 
     engine::SceneObject& sell = MakeSlotRow(panel, "Sell", true);
     shop->objSell = &sell;
