@@ -77,6 +77,13 @@ TEST_F(SampleScreensFit, TheWorldTheStorageAndTheBuilderWithItsQueueAndNeedsFit)
     ExpectSound("BuilderFinished");
     TapOn(BarButton("Inventory"));
     ExpectSound("BuilderWithInventory");
+    TapOn(BarButton("Inventory"));
+
+    // A recipe of two materials, one of them short, left showing by the bench with the screen closed.
+    controller->PlayerInventory->RemoveItem(builder.PossibleItems()->at(1)->Item->CraftingReqirements().back().Item, 10);
+    TapOn(builder.PossibleItems()->at(1)->GetObject());
+    TapOn(*builder.GetObject().Find("Close"));
+    ExpectSound("NeedsByTheBench");
 }
 
 }  // namespace
