@@ -6,40 +6,19 @@
 #include <string>
 
 #include "backends/sdl/offscreen_presenter.h"
-#include "engine/assets/assets.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
-#include "engine/world/world.h"
 #include "game_desktop/screen_check.h"
-#include "kaddo_ui/kaddo_sample_scene.h"
-#include "support/harness.h"
+#include "kaddo_ui/sample_fixture.h"
 
 namespace {
 
 using Torvane::Kaddo::BuilderHUD;
 using Torvane::Kaddo::StorageHUD;
 
-class SampleScreensFit : public ::testing::Test {
+class SampleScreensFit : public kaddo_sample_testing::SampleSceneFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desk.Ok());
-        RegisterKaddoSampleScene(h.engine, 7, "KaddoSample");
-        ASSERT_TRUE(h.engine.LoadSceneNow("KaddoSample"));
-        h.Step();
-        controller = h.engine.FindComponent<KaddoExampleWorldController>();
-        ASSERT_NE(controller, nullptr);
-    }
-    void TearDown() override { engine::AssetDatabase::Current().Prefabs().Clear(); }
-
-    void TapOn(const engine::SceneObject& o) {
-        engine::InstallUi(h.engine).LayoutAll();
-        h.Tap(engine::RectTransform::Of(o)->ScreenRect().Center());
-        h.Step();
-    }
-    [[nodiscard]] engine::SceneObject& BarButton(const char* name) const {
-        for (auto* o : h.engine.AllObjects())
-            if (o->GetName() == "Buttons") return *o->Find(name);
-        throw std::runtime_error("the sample has no button bar");
+        SampleSceneFixture::SetUp();
     }
     /// Paints the state (under FARM_SCREENSHOT_DIR when it is set) and checks it with the desktop's font.
     void ExpectSound(const std::string& state) {
@@ -51,9 +30,7 @@ protected:
         EXPECT_TRUE(faults.empty()) << state << ":\n" << ::testing::PrintToString(faults);
     }
 
-    testing_support::Harness h;
     engine::sdl::OffscreenPresenter desk;
-    KaddoExampleWorldController* controller = nullptr;
 };
 
 TEST_F(SampleScreensFit, TheWorldTheStorageAndTheBuilderWithItsQueueAndNeedsFit) {

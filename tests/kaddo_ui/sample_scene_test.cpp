@@ -11,6 +11,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/world/world.h"
 #include "fixture.h"
+#include "sample_fixture.h"
 #include "kaddo/kaddo_controller.h"
 #include "kaddo_ui/grid_inventory_panel.h"
 #include "kaddo_ui/kaddo_sample_scene.h"
@@ -18,34 +19,10 @@
 namespace Torvane::Kaddo::testing {
 namespace {
 
-class SampleSceneTest : public ::testing::Test {
+class SampleSceneTest : public kaddo_sample_testing::SampleSceneFixture {
 protected:
-    void SetUp() override {
-        RegisterKaddoSampleScene(h.engine, 7, "KaddoSample");
-        ASSERT_TRUE(h.engine.LoadSceneNow("KaddoSample"));
-        h.Step();
-        controller = h.engine.FindComponent<KaddoExampleWorldController>();
-        ASSERT_NE(controller, nullptr);
-    }
-    void TearDown() override { engine::AssetDatabase::Current().Prefabs().Clear(); }
     [[nodiscard]] engine::Vec2 ScreenOf(const engine::Component* c) const {
         return engine::Camera::Main()->WorldToScreenPoint(c->GetObject().Position()).XY();
-    }
-    [[nodiscard]] engine::Rect RectOf(const engine::SceneObject& o) {
-        engine::InstallUi(h.engine).LayoutAll();
-        return engine::RectTransform::Of(o)->ScreenRect();
-    }
-    /// A tap at the centre of a widget, through the real pointer path.
-    void TapOn(const engine::SceneObject& o) {
-        h.Tap(RectOf(o).Center());
-        h.Step();
-    }
-    /// The button bar's button, the screens' own buttons sharing some of its names.
-    [[nodiscard]] engine::SceneObject& BarButton(const char* name) const {
-        engine::SceneObject* bar = nullptr;
-        for (auto* o : h.engine.AllObjects())
-            if (o->GetName() == "Buttons") bar = o;
-        return *bar->Find(name);
     }
     [[nodiscard]] static bool Within(const engine::SceneObject* o, const engine::SceneObject* ancestor) {
         for (; o; o = o->Parent())
@@ -84,9 +61,6 @@ protected:
         return rows;
     }
     [[nodiscard]] float CardAlpha() const { return Needs().Panel->GetComponent<engine::GroupFade>()->alpha; }
-
-    testing_support::Harness h;
-    KaddoExampleWorldController* controller = nullptr;
 };
 
 TEST_F(SampleSceneTest, HoldingOnTheBoxOpensTheStorageOnceAndTheBuilderAsWell) {
