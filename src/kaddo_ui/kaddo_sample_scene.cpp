@@ -45,6 +45,9 @@ void KaddoExampleWorldController::Start() {
 }
 
 void KaddoExampleWorldController::Update() {
+    // The builder pays from the box's global storage and fills the bag, also while the storage screen lies open
+    // under the builder screen; the storage screen is kept true to both.
+    if (StorageUI && StorageUI->IsVisible) StorageUI->SyncWithInventories();
     if (!engine::Input::GetMouseButton(0)) return;
     if (!HasReferences()) {
         engine::Log::Error(texts::SampleMissingReference, this);
@@ -116,6 +119,7 @@ void CraftNeedsTracker::Show(const InventoryItem* item) {
     for (const auto& need : item->CraftingReqirements())
         if (need.Item) list.Items.push_back(need);
     panel->ShowPanel(Anchor.Get(), &list);
+    panel->UpdatePosition();  // placed at once, not a frame later off screen
     if (Title) Title->SetText(item->ItemName() + std::string(texts::SampleNeedsSuffix));
     if (engine::SceneObject* layout = ObjectOf(panel->ItemLayout)) {
         std::size_t next = 0;

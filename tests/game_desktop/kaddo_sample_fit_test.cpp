@@ -14,8 +14,14 @@ namespace {
 using Torvane::Kaddo::BuilderHUD;
 using Torvane::Kaddo::StorageHUD;
 
-class SampleScreensFit : public kaddo_sample_testing::SampleSceneFixture {
+struct WindowSize {
+    int width;
+    int height;
+};
+
+class SampleScreensFit : public kaddo_sample_testing::SampleSceneFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
+    SampleScreensFit() : SampleSceneFixture(GetParam().width, GetParam().height), desk(GetParam().width, GetParam().height) {}
     void SetUp() override {
         ASSERT_TRUE(desk.Ok());
         SampleSceneFixture::SetUp();
@@ -24,7 +30,7 @@ protected:
     void ExpectSound(const std::string& state) {
         h.Step(30);
         if (const char* dir = std::getenv("FARM_SCREENSHOT_DIR"); dir && *dir) {
-            EXPECT_TRUE(engine::sdl::SavePicture(desk.Paint(h.engine.Draw()), std::string(dir) + "/KaddoSample_" + state + ".png"));
+            EXPECT_TRUE(engine::sdl::SavePicture(desk.Paint(h.engine.Draw()), std::string(dir) + "/KaddoSample_" + std::to_string(GetParam().width) + "_" + state + ".png"));
         }
         const auto faults = desktop_check::ScreenFaults(h.engine, desk);
         EXPECT_TRUE(faults.empty()) << state << ":\n" << ::testing::PrintToString(faults);
@@ -33,7 +39,7 @@ protected:
     engine::sdl::OffscreenPresenter desk;
 };
 
-TEST_F(SampleScreensFit, TheWorldTheStorageAndTheBuilderWithItsQueueAndNeedsFit) {
+TEST_P(SampleScreensFit, TheWorldTheStorageAndTheBuilderWithItsQueueAndNeedsFit) {
     ExpectSound("World");
 
     TapOn(BarButton("Storage"));
@@ -62,5 +68,10 @@ TEST_F(SampleScreensFit, TheWorldTheStorageAndTheBuilderWithItsQueueAndNeedsFit)
     TapOn(*builder.GetObject().Find("Close"));
     ExpectSound("NeedsByTheBench");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SampleScreensFit, ::testing::Values(WindowSize{1280, 720}, WindowSize{1600, 900}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace kaddo_sample_testing {
 
 class SampleSceneFixture : public ::testing::Test {
 protected:
+    explicit SampleSceneFixture(int width = 1280, int height = 720) : h(width, height) {}
     void SetUp() override {
         RegisterKaddoSampleScene(h.engine, 7, "KaddoSample");
         ASSERT_TRUE(h.engine.LoadSceneNow("KaddoSample"));

@@ -279,6 +279,43 @@ TEST_F(SampleSceneTest, WhatTheBoxHoldsPaysForBuildsAndOutlivesTheScene) {
     for (const auto& p : h.log.Problems()) ADD_FAILURE() << p;
 }
 
+// With the storage screen open under the builder screen, a build paid from the box and its item collected into the
+// bag both show in the storage screen's columns once the builder closes.
+TEST_F(SampleSceneTest, TheStorageScreenUnderTheBuilderShowsWhatTheBuilderTookAndGave) {
+    TapOn(BarButton("Storage"));
+    StorageHUD& storage = *controller->StorageUI;
+    TapOn(RowOf(storage.StorageElements(), "Test Relic")->GetObject());
+    TapOn(BarButton("Builder"));
+    BuilderHUD& builder = *controller->BuilderUI;
+    ItemElement& path = Craftable("Stone Path");
+    TapOn(path.GetObject());
+    for (int i = 0; i < 3; ++i) TapOn(*builder.GetObject().Find("Craft"));  // the box's 5 stones pay 4, the bag the rest
+    h.AdvanceSeconds(path.Item->BuildTime() + 1);
+    h.Step();
+    TapOn(builder.BuildElements().front()->CompleteButton->GetObject());
+    TapOn(*builder.GetObject().Find("Close"));
+    ASSERT_TRUE(storage.IsVisible);
+
+    auto column = [](const std::vector<engine::Handle<ItemElement>>& rows) {
+        std::vector<std::pair<std::string, int>> shown;
+        for (const auto& row : rows)
+            if (row && !row->GetObject().IsDestroyRequested()) shown.emplace_back(row->Item->ItemName(), row->Amount);
+        return shown;
+    };
+    EXPECT_EQ(column(storage.StorageElements()), (std::vector<std::pair<std::string, int>>{{"Test Relic", 2}}));
+    EXPECT_EQ(column(storage.InventoryElements()),
+              (std::vector<std::pair<std::string, int>>{{"Wood", 20}, {"Stone", 9}, {"Fiber", 12}, {"Test Gem", 3}, {"Stone Path", 1}}));
+    EXPECT_EQ(storage.CurrentElement(), RowOf(storage.StorageElements(), "Test Relic")) << "the pick stays";
+
+    // Taking the picked stack away behind the screen's back takes the pick with it.
+    Shared().RemoveItem(RowOf(storage.StorageElements(), "Test Relic")->Item, 2);
+    h.Step(2);
+    EXPECT_TRUE(column(storage.StorageElements()).empty());
+    EXPECT_EQ(storage.CurrentElement(), nullptr);
+    EXPECT_EQ(storage.ItemDetails->AssignedGroup()->alpha, 0);
+    for (const auto& p : h.log.Problems()) ADD_FAILURE() << p;
+}
+
 // A finished build's row keeps its name, icon and bar in view beside the complete button, which takes its item.
 TEST_F(SampleSceneTest, AFinishedBuildsCompleteButtonCoversNothingOfItsRow) {
     TapOn(BarButton("Builder"));
