@@ -188,7 +188,7 @@ DetailedItemElement* DetailsCard(engine::SceneObject* parent, Vec2 anchorMin, Ve
     AddImage(card, {0.95f, 0.9f, 0.78f, 1});
     auto* details = card->AddComponent<DetailedItemElement>();
     details->ItemImage = AddImage(MakeRect(card, "Icon", {0, 1}, {0, 1}, {60, -60}, {90, 90}), engine::Color::White());
-        // The name starts right of the icon and runs to the card's edge, so two-word names stay on one line.
+    // The name starts right of the icon and runs to the card's edge, so two-word names stay on one line.
     details->ItemNameText = AddText(MakeRect(card, "Name", {0, 1}, {1, 1}, {52, -35}, {-120, 40}), "", 24);
     details->ItemAmountText = AddText(MakeRect(card, "Maximum", {0, 1}, {1, 1}, {60, -80}, {-130, 30}), "", 20);
     details->ItemDescriptionText = AddText(MakeRect(card, "Description", {0, 1}, {1, 1}, {0, -150}, {-20, 60}), "", 20);

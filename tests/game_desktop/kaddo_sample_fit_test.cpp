@@ -30,7 +30,8 @@ protected:
     void ExpectSound(const std::string& state) {
         h.Step(30);
         if (const char* dir = std::getenv("FARM_SCREENSHOT_DIR"); dir && *dir) {
-            EXPECT_TRUE(engine::sdl::SavePicture(desk.Paint(h.engine.Draw()), std::string(dir) + "/KaddoSample_" + std::to_string(GetParam().width) + "_" + state + ".png"));
+            const std::string file = "/KaddoSample_" + std::to_string(GetParam().width) + "_" + state + ".png";
+            EXPECT_TRUE(engine::sdl::SavePicture(desk.Paint(h.engine.Draw()), std::string(dir) + file));
         }
         const auto faults = desktop_check::ScreenFaults(h.engine, desk);
         EXPECT_TRUE(faults.empty()) << state << ":\n" << ::testing::PrintToString(faults);
