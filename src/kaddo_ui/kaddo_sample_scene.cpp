@@ -49,6 +49,8 @@ void KaddoExampleWorldController::Update() {
     // under the builder screen; the storage screen is kept true to both.
     if (StorageUI && StorageUI->IsVisible) StorageUI->SyncWithInventories();
     if (!engine::Input::GetMouseButton(0)) return;
+    // A screen, bar or card under the pointer takes the hold; the box or bench behind it must not open as well.
+    if (engine::IsPointerOverUi()) return;
     if (!HasReferences()) {
         engine::Log::Error(texts::SampleMissingReference, this);
         return;

@@ -92,6 +92,18 @@ TEST_F(SampleSceneTest, PressingOnEmptyGroundOpensNothing) {
     EXPECT_FALSE(controller->BuilderUI->GetObject().ActiveSelf());
 }
 
+TEST_F(SampleSceneTest, HoldingOnAScreenOverTheBoxOpensNothingBehindIt) {
+    TapOn(BarButton("Builder"));
+    const engine::Vec2 box = ScreenOf(controller->TestStorage.Get());
+    ASSERT_TRUE(RectOf(controller->BuilderUI->GetObject()).Contains(box)) << "the builder screen lies over the box";
+    h.Press(box);
+    h.Step(3);
+    h.Release();
+    h.Step();
+    EXPECT_FALSE(controller->StorageUI->GetObject().ActiveSelf());
+    EXPECT_TRUE(controller->BuilderUI->IsVisible);
+}
+
 TEST_F(SampleSceneTest, TheGridPanelShowsThePlayersStacks) {
     auto* grid = h.engine.FindComponent<GridInventoryPanel>(true);
     ASSERT_NE(grid, nullptr);
