@@ -10,8 +10,6 @@
 #include "engine/audio/recording_audio_output.h"
 #include "engine/services/services.h"
 #include "engine/settings/stored_settings.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "game/content/game_content.h"
 #include "game/game_manager.h"
 #include "game/module/audio_sfx_player_controller.h"
@@ -21,6 +19,8 @@
 #include "game/scenes/farm_scene.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/title_scene.h"
+#include "game/support/day_start_taps.h"
+#include "game/ui/menu/main_menu_controller.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 
@@ -40,21 +40,17 @@ protected:
         engine::StoredSettings::SetCurrent(nullptr);
     }
 
-    engine::SceneObject* Find(const std::string& name) {
-        for (auto* o : h.engine.AllObjects())
-            if (o->GetName() == name) return o;
-        return nullptr;
-    }
-    void TapOn(const engine::SceneObject& widget) {
-        engine::InstallUi(h.engine).LayoutAll();
-        const engine::Rect r = engine::RectTransform::Of(widget)->ScreenRect();
-        h.Tap({r.x + r.width / 2, r.y + r.height / 2});
+    /// Taps the title's Play button: with no saved run it starts a new one on the farm at once.
+    void TapPlay() {
+        auto* menu = h.engine.FindComponent<game::MainMenuController>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(testing_support::TapButton(h, menu->GetObject(), "Play"));
     }
     /// The title's first frame, then its Play button to a new run on the farm.
     void TitleThenFarm() {
         ASSERT_TRUE(h.engine.LoadSceneNow(game::kTitleSceneIndex));
         h.Step();
-        TapOn(*Find("Play"));
+        TapPlay();
         h.Step(3);
         ASSERT_EQ(h.engine.ActiveSceneName(), game::kFarmSceneName);
     }
@@ -91,7 +87,7 @@ TEST_F(MusicTest, TheTitleStartsOneLoopThatPlaysOnThroughTheFarmAndBackToTheTitl
     const int voice = MusicVoices().front()->id;
     EXPECT_TRUE(MusicVoices().front()->loop);
 
-    TapOn(*Find("Play"));
+    TapPlay();
     h.Step(3);
     ASSERT_EQ(h.engine.ActiveSceneName(), game::kFarmSceneName);
     ASSERT_TRUE(music) << "the music source went with the title";
@@ -102,7 +98,7 @@ TEST_F(MusicTest, TheTitleStartsOneLoopThatPlaysOnThroughTheFarmAndBackToTheTitl
     game::GameManager::instance->ChangeScene(game::kTitleSceneIndex);
     h.Step(2);
     ASSERT_EQ(h.engine.ActiveSceneName(), game::kTitleSceneName);
-    TapOn(*Find("Play"));
+    TapPlay();
     h.Step(3);
     ASSERT_EQ(h.engine.ActiveSceneName(), game::kFarmSceneName);
     ASSERT_EQ(MusicVoices().size(), 1u);
