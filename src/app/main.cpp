@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backends/sdl/desktop.h"
+#include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
 #include "engine/services/desktop_overlay.h"
@@ -32,9 +33,13 @@ int main(int argc, char** argv) {
     engine::sdl::ApplyEarlyOptions(*parsed.options);
     // Bad authored data ends the program here, before the player's folder is touched or a window opens.
     // The plain check first: a file cut short is refused without the decoder's own complaint on stderr.
-    const std::string contentError = game::StartGameContent([](const std::filesystem::path& picture) {
-        return game::IsWellFormedPng(picture) && !engine::sdl::LoadPicture(picture.string()).Empty();
-    });
+    const std::string contentError = game::StartGameContent(
+        [](const std::filesystem::path& picture) {
+            return game::IsWellFormedPng(picture) && !engine::sdl::LoadPicture(picture.string()).Empty();
+        },
+        [](const std::filesystem::path& sound) {
+            return game::IsWellFormedWav(sound) && engine::sdl::DecodesSound(sound.string());
+        });
     if (!contentError.empty()) {
         std::fprintf(stderr, "farm: %s\n", contentError.c_str());
         return 1;

@@ -135,6 +135,16 @@ TEST(BrokenData, EachSetStopsTheProgramBeforeItsWindowWithOneLineNamingTheFile) 
          "Items/crops.json, entry 0 (\"Wheat\")", "m_Icon", "the picture sprites/crop_wheat.png cannot be decoded"},
         {"a scene's picture that is no picture", [](const fs::path& d) { WriteText(d / "sprites/Button.png", "hello"); },
          "sprites/Button.png", "", "cannot be decoded as a picture"},
+        {"the music removed", [](const fs::path& d) { fs::remove(d / "audio/Music.wav"); }, "audio/Music.wav", "",
+         "no such sound, and a scene plays it"},
+        {"a sound cut short",
+         [](const fs::path& d) {
+             const auto file = d / "audio/ThunderStrike.wav";
+             fs::resize_file(file, fs::file_size(file) / 2);
+         },
+         "audio/ThunderStrike.wav", "", "cannot be decoded as a sound"},
+        {"a sound that is no sound", [](const fs::path& d) { WriteText(d / "audio/Click.wav", "hello"); },
+         "audio/Click.wav", "", "cannot be decoded as a sound"},
     };
     for (const BrokenSet& set : sets) {
         SCOPED_TRACE(set.what);

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "backends/sdl/event_injection.h"
+#include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_backend.h"
+#include "engine/audio/recording_audio_output.h"
 #include "engine/core/engine.h"
 #include "engine/log.h"
 #include "engine/services/desktop_overlay.h"
@@ -83,6 +85,10 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     SettingsScope settings;
+    // The desktop's own sound output without a device: every clip the run plays is read from its file, and a file
+    // it cannot read is logged.
+    engine::sdl::SdlAudioOutput audio{{}, /*openDevice=*/false};
+    engine::ScopedAudioOutput installedAudio{audio};
     engine::Engine engine;
     engine::services::Services services;  ///< ends before its engine
     std::unique_ptr<engine::sdl::SdlBackend> backend;

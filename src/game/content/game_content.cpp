@@ -94,8 +94,8 @@ struct RunSettingsError {
 /// Fills one GameContent; every step throws the error that stops the load.
 class ContentLoader {
 public:
-    ContentLoader(const fs::path& root, const PictureCheck& pictures)
-        : content_(std::make_unique<GameContent>()), sprites_(root, pictures) {
+    ContentLoader(const fs::path& root, const PictureCheck& pictures, const SoundCheck& sounds)
+        : content_(std::make_unique<GameContent>()), sprites_(root, pictures), sounds_(sounds) {
         content_->root_ = root;
     }
 
@@ -105,6 +105,7 @@ public:
         LoadRun();
         LoadPowers();
         sprites_.AllFilesDecode();
+        CheckSounds(Root(), content_->catalog_, sounds_);
         return std::move(content_);
     }
 
@@ -179,12 +180,13 @@ private:
 
     std::unique_ptr<GameContent> content_;
     SpriteCheck sprites_;
+    const SoundCheck& sounds_;
 };
 
-ContentLoad LoadGameContent(const fs::path& root, const PictureCheck& pictures) {
+ContentLoad LoadGameContent(const fs::path& root, const PictureCheck& pictures, const SoundCheck& sounds) {
     ContentLoad out;
     try {
-        out.content = ContentLoader(root, pictures).Load();
+        out.content = ContentLoader(root, pictures, sounds).Load();
     } catch (const RunSettingsError& e) {
         out.error = e.message;
     } catch (const std::exception& e) {  // an AssetError, an ItemDataError, or a loader's own failure
@@ -200,8 +202,8 @@ std::unique_ptr<GameContent>& Installed() {
 }
 }  // namespace
 
-std::string StartGameContent(const PictureCheck& pictures) {
-    ContentLoad load = LoadGameContent(engine::AssetDatabase::DefaultRoot(), pictures);
+std::string StartGameContent(const PictureCheck& pictures, const SoundCheck& sounds) {
+    ContentLoad load = LoadGameContent(engine::AssetDatabase::DefaultRoot(), pictures, sounds);
     if (!load.content) return load.error;
     // Legal but likely mistakes are worth a line; they do not stop the game.
     (void)WarnAboutPowerContent(load.content->Database());

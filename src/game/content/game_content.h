@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "game/content/picture_check.h"
+#include "game/content/sound_check.h"
 #include "game/item/item_catalog.h"
 #include "game/run/run_settings.h"
 
@@ -41,14 +42,15 @@ struct ContentLoad {
 };
 
 /// Loads and checks the authored data under `root`, stopping at the first error so no message follows from
-/// another. `pictures` tells whether a picture file decodes. Changes nothing global but the item framework's
-/// cache of a folder that loaded.
+/// another. `pictures` and `sounds` tell whether a picture or sound file decodes. Changes nothing global but the
+/// item framework's cache of a folder that loaded.
 [[nodiscard]] ContentLoad LoadGameContent(const std::filesystem::path& root,
-                                          const PictureCheck& pictures = IsWellFormedPng);
+                                          const PictureCheck& pictures = IsWellFormedPng,
+                                          const SoundCheck& sounds = IsWellFormedWav);
 
 /// The program's start: loads the data under the asset root and installs it for every scene. Returns the error,
 /// empty when the content is installed; nothing is installed or logged on an error.
-[[nodiscard]] std::string StartGameContent(const PictureCheck& pictures);
+[[nodiscard]] std::string StartGameContent(const PictureCheck& pictures, const SoundCheck& sounds = IsWellFormedWav);
 
 /// The installed content. When the program did not start it (tests, benchmarks), the data under the asset root is
 /// loaded on first use; an error there is logged and thrown as an engine::EngineError.

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/layout.h"
+#include "game/module/sound_clips.h"
 #include "game/ui/shop/item_shop_ui_controller.h"
 #include "game/ui/shop/screen_widgets.h"
 
@@ -199,8 +200,8 @@ ShopScreen BuildShopScreen(engine::SceneObject& canvas, const ShopScreenOptions&
     // The sounds live beside the panel, so the instance is set at scene start whether or not the shop was opened.
     engine::SceneObject& soundsObject = w::Rect(canvas, "ShopSounds", {0, 0}, {0, 0}, {0, 0});
     auto* sounds = soundsObject.AddComponent<AudioSFXManager>();
-    sounds->sfxBuy = &MakeSound(soundsObject, "Buy", "sfx_buy");
-    sounds->sfxSell = &MakeSound(soundsObject, "Sell", "sfx_sell");
+    sounds->sfxBuy = &MakeSound(soundsObject, "Buy", std::string(sound_clips::kBuy));
+    sounds->sfxSell = &MakeSound(soundsObject, "Sell", std::string(sound_clips::kSell));
 
     panel.SetActive(false);
     return ShopScreen{shop, sounds, ad};
