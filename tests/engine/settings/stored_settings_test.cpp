@@ -132,22 +132,17 @@ TEST(SettingsBatch, TheFileHoldsNoneOfABatchUntilItEndsThenAllOfIt) {
     TempFolder folder;
     LogCapture log;
     FileSettings s(folder.Path());
-    s.SetInt("Cash", 10);
     s.SetString("Data", "week 1");
+    const std::string before = ReadText(s.FilePath());
     {
         SettingsBatch batch(s);
         s.SetInt("Cash", 9);
         s.SetString("Data", "week 2");
-        const FileSettings meanwhile(folder.Path());
-        EXPECT_EQ(meanwhile.GetInt("Cash"), 10);
-        EXPECT_EQ(meanwhile.GetString("Data"), "week 1");
+        EXPECT_EQ(ReadText(s.FilePath()), before);
     }
-    const FileSettings after(folder.Path());
-    EXPECT_EQ(after.GetInt("Cash"), 9);
-    EXPECT_EQ(after.GetString("Data"), "week 2");
+    EXPECT_EQ(DumpJson(ParseJson(ReadText(s.FilePath())).Value()), R"({"Data":"week 2","Cash":9})");
     // The batch's commit is the same crash-safe write: nothing is left beside the file.
-    EXPECT_FALSE(fs::exists(s.TempPath()));
-    EXPECT_FALSE(fs::exists(s.BackupPath()));
+    for (const auto& entry : fs::directory_iterator(folder.Path())) EXPECT_EQ(entry.path(), s.FilePath());
     EXPECT_TRUE(log.Entries().empty());
 }
 
