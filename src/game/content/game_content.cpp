@@ -34,46 +34,6 @@ const engine::BindingRegistry& CallBindings() {
     return registry;
 }
 
-/// Looks at each picture once: whether its file exists under sprites/ and decodes.
-class SpriteCheck {
-public:
-    SpriteCheck(const fs::path& root, const PictureCheck& decodes) : root_(root), decodes_(decodes) {}
-
-    /// Why the named picture cannot be drawn; empty when it can.
-    std::string Problem(const std::string& sprite) {
-        if (auto it = seen_.find(sprite); it != seen_.end()) return it->second;
-        const std::string relative =
-            std::string(content_texts::kSpriteFolder) + "/" + sprite + std::string(content_texts::kPictureExtension);
-        std::error_code ec;
-        std::string problem;
-        if (!fs::is_regular_file(root_ / relative, ec))
-            problem = content_texts::NoPicture(relative);
-        else if (!decodes_(root_ / relative))
-            problem = content_texts::Undecodable(relative);
-        return seen_.emplace(sprite, problem).first->second;
-    }
-
-    /// Every picture file, named by the data or only by a scene, must decode; the first that does not is thrown.
-    void AllFilesDecode() {
-        std::error_code ec;
-        const fs::path folder = root_ / content_texts::kSpriteFolder;
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(folder, ec))
-            if (entry.is_regular_file(ec) && entry.path().extension() == content_texts::kPictureExtension)
-                files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        for (const auto& file : files)
-            if (!Problem(file.stem().string()).empty())
-                throw engine::AssetError(file.lexically_relative(root_).generic_string(), -1, {}, {},
-                                         std::string(content_texts::kUndecodable));
-    }
-
-private:
-    fs::path root_;
-    const PictureCheck& decodes_;
-    std::map<std::string, std::string, std::less<>> seen_;
-};
-
 std::string ReadText(const fs::path& file, std::string_view label) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
@@ -104,8 +64,10 @@ public:
         LoadForage();
         LoadRun();
         LoadPowers();
+        sprites_.ScenePicturesDraw();
         sprites_.AllFilesDecode();
         CheckSounds(Root(), content_->catalog_, sounds_);
+        content_->pictures_ = sprites_.Names();
         return std::move(content_);
     }
 

@@ -1,8 +1,10 @@
 // The authored content of the game, loaded and checked whole before any scene is built: the item folder, the
-// forage, the starting values of a run, the powers, schedules and villagers, and every picture they name.
+// forage, the starting values of a run, the powers, schedules and villagers, and every picture they or the scenes
+// name.
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/assets/assets.h"
@@ -26,6 +28,8 @@ public:
     /// The powers, event schedules and villagers.
     [[nodiscard]] const engine::AssetDatabase& Database() const { return *database_; }
     [[nodiscard]] const RunSettings& Run() const { return run_; }
+    /// Every picture the check looked up by name and found drawable: those the data names and those the scenes draw.
+    [[nodiscard]] const std::set<std::string>& CheckedPictures() const { return pictures_; }
 
 private:
     friend class ContentLoader;
@@ -33,6 +37,7 @@ private:
     ItemCatalog catalog_;
     std::unique_ptr<engine::AssetDatabase> database_;
     RunSettings run_;
+    std::set<std::string> pictures_;
 };
 
 /// The outcome of a load: the content, or the one line that says why the data cannot be used.

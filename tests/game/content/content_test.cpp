@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "game/content/game_content.h"
 #include "game/content/picture_check.h"
@@ -72,6 +74,57 @@ TEST(PictureCheck, TellsAWholePngFromADamagedOne) {
         if (!c.text.empty()) folder.Write(file.filename(), c.text);
         EXPECT_FALSE(game::IsWellFormedPng(file));
     }
+}
+
+/// A PNG of the given sides whose pixel data is a few bytes: whole in its structure, so only its header tells it
+/// apart from a small picture. `crc` is its header chunk's checksum.
+std::string PngDeclaring(std::uint32_t width, std::uint32_t height, std::uint32_t crc) {
+    auto big = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    using namespace std::string_literals;
+    return "\x89PNG\r\n\x1a\n"s + big(13) + "IHDR" + big(width) + big(height) + "\x08\x06\0\0\0"s + big(crc) +
+           big(11) + "IDAT\x78\x9c\x63\x60\x80\0\0\0\x08\0\x01\xb7\x58\x73\x95"s + big(0) +
+           "IEND\xae\x42\x60\x82";
+}
+
+// A picture above the side limit is refused from its header and never reaches the decoder, which would allocate
+// all its pixels first; one at the limit goes on to the decoder.
+TEST(PictureCheck, APictureAboveTheSideLimitIsRefusedBeforeTheDecoderSeesIt) {
+    testing_support::TempFolder root;
+    struct Case {
+        const char* name;
+        std::uint32_t width, height, crc;
+        bool refused;
+    };
+    const Case cases[] = {{"AtTheLimit", 4096, 4096, 0xf2a32417u, false},
+                          {"OneTooWide", 4097, 1, 0xb1e30042u, true},
+                          {"OneTooHigh", 1, 4097, 0x78cb5847u, true},
+                          {"Huge", 60000, 60000, 0x80d27542u, true}};
+    static_assert(game::kMaxPictureSide == 4096);
+    std::vector<std::string> decoded;
+    const game::PictureCheck decoder = [&](const fs::path& file) {
+        decoded.push_back(file.stem().string());
+        return true;
+    };
+    game::SpriteCheck check(root.Path(), decoder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root.Write(fs::path("sprites") / (std::string(c.name) + ".png"), PngDeclaring(c.width, c.height, c.crc));
+        const fs::path file = root.Path() / "sprites" / (std::string(c.name) + ".png");
+        const auto sides = game::WellFormedPngSides(file);
+        ASSERT_TRUE(sides);
+        EXPECT_EQ(sides->width, c.width);
+        EXPECT_EQ(sides->height, c.height);
+        EXPECT_EQ(game::IsWellFormedPng(file), !c.refused);
+        const std::string problem = check.Problem(c.name);
+        EXPECT_EQ(problem, c.refused ? "the picture sprites/" + std::string(c.name) + ".png is " +
+                                           std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                           " pixels, more than the 4096 a side a picture may have"
+                                     : "");
+    }
+    EXPECT_EQ(decoded, (std::vector<std::string>{"AtTheLimit"}));
 }
 
 }  // namespace
