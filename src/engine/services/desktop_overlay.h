@@ -18,7 +18,7 @@ protected:
 private:
     void Build();
     Handle<SceneObject> bannerStrip_, adPanel_, purchasePanel_;
-    Handle<Component> adText_, purchaseText_;
+    Handle<Component> adText_, adLine_, adCaption_, purchaseText_;
 };
 
 }  // namespace engine::services

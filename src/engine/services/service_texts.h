@@ -13,6 +13,15 @@ inline constexpr std::string_view kSharePrefix = "share-";
 // What a desktop placeholder ad shows.
 inline constexpr std::string_view kPlaceholderAdLabel = "Ad";
 
+// What the desktop's stand-in screens say: a player reads them as a real ad or store would speak.
+inline constexpr std::string_view kRewardedAdTitle = "Sponsored video";
+inline constexpr std::string_view kRewardedAdLine = "Thanks for watching! Your reward is ready.";
+inline constexpr std::string_view kRewardedAdClose = "Collect";
+inline constexpr std::string_view kInterstitialAdTitle = "A word from our sponsor";
+inline constexpr std::string_view kInterstitialAdLine = "Your farm is waiting right behind this.";
+inline constexpr std::string_view kInterstitialAdClose = "Close";
+inline constexpr std::string_view kPurchaseTitle = "Confirm your purchase";
+
 // Default outcome messages.
 inline constexpr std::string_view kInitialiseFailed = "Initialisation failed";
 inline constexpr std::string_view kAdNotLoaded = "No ad is loaded";

@@ -90,7 +90,7 @@ TEST_F(DesktopOverlayTest, TheQuestionNamesTheProductAsTheBuyerReadsItNeverByIts
         h.Step();
         store.Buy("cash_150", [](const PurchaseResult&) {});
         h.Step(2);
-        const auto* question = root->Find("Purchase")->Find("Question")->GetComponent<engine::Text>();
+        const auto* question = root->Find("Purchase/Box/Question")->GetComponent<engine::Text>();
         EXPECT_EQ(question->GetText(), c.question);
         EXPECT_TRUE(store.CancelPendingPurchase());
         h.Step();
