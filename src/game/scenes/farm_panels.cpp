@@ -43,6 +43,11 @@ void AddCoinReadOut(engine::SceneObject& shopPanel) {
     coins->colorDefault = kit::kInk;
 }
 
+/// The line under the hearts that says where a shared picture went; empty until a share ends.
+void AddShareNotice(engine::SceneObject& shareBox, ShareUIController& share) {
+    share.txtShareResult = kit::Label(&shareBox, "ShareResult", "", {0.5f, 0}, {0, 110}, {660, 56}, 18);
+}
+
 ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManager& level) {
     engine::SceneObject* shareRoot = kit::Shade(&layer, "Statistics");
     engine::SceneObject* shareBox = kit::Panel(shareRoot, "Box", "", {700, 520});
@@ -71,6 +76,7 @@ ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManage
     engine::Button* shareButton = kit::Button(shareBox, "Share", "Share", {0.5f, 0}, {-120, 50}, {200, 60}, kit::kButtonGreen);
     engine::Button* shareClose = kit::Button(shareBox, "Close", "Close", {0.5f, 0}, {120, 50}, {200, 60}, kit::kButtonRed);
     share->arrObjToHideOnShare = {&shareButton->GetObject(), &shareClose->GetObject()};
+    AddShareNotice(*shareBox, *share);
     shareButton->onClick.AddListener(share, [share] { share->Share(); });
     shareClose->onClick.AddListener(share, [share] { share->Hide(); });
     shareRoot->SetActive(false);
