@@ -9,12 +9,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "backends/sdl/desktop.h"
 #include "backends/sdl/event_injection.h"
 #include "backends/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
@@ -78,7 +79,15 @@ struct Program {
         engine::sdl::BackendOptions options;
         options.headless = true;
         backend = std::make_unique<engine::sdl::SdlBackend>(engine, options);
-        game::ShareUIController::captureScreen = [] { return engine::sdl::CaptureScreenPng(); };
+        // The share's screenshot is the last frame of this window, as the desktop's capture gives it.
+        const std::filesystem::path shot = folder / "capture.png";
+        game::ShareUIController::captureScreen = [this, shot] {
+            std::vector<std::uint8_t> bytes;
+            if (!backend->SaveScreenshot(shot.string())) return bytes;
+            std::ifstream in(shot, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            return bytes;
+        };
     }
     ~Program() {
         game::ShareUIController::captureScreen = nullptr;

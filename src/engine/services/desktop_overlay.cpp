@@ -94,7 +94,8 @@ void DesktopServiceOverlay::Build() {
     banner.SetActive(false);
     bannerStrip_ = &banner;
 
-    SceneObject& ad = Panel(canvas, "Ad", {0.05f, 0.05f, 0.1f, 0.96f});
+    // Opaque: the scene under a full-screen ad must not show through its words.
+    SceneObject& ad = Panel(canvas, "Ad", {0.05f, 0.05f, 0.1f, 1});
     adText_ = &Label(ad, "Title", {0, 110}, {900, 70}, 44);
     adLine_ = &Label(ad, "Line", {0, 20}, {900, 90}, 28);
     Button& close = ButtonAt(ad, "Close", "", {0, -120}, {0.85f, 0.3f, 0.3f, 1});

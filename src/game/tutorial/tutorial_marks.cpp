@@ -171,28 +171,40 @@ void TutorialMarks::PlaceWidgetMark(const Mark& mark, const engine::Rect& screen
     if (!a) return;
     const engine::Rect view = root->ScreenRect();
     const float margin = kOutlineMargin * scale, size = kArrowSize * scale, reach = (kArrowSize + kArrowBob) * scale;
-    // The screen rectangle the arrow sweeps while it bobs, on each side of the outline.
-    const auto sweep = [&](bool left) {
-        return left ? engine::Rect{screen.x - margin - reach, screen.Center().y - size / 2, reach, size}
-                    : engine::Rect{screen.Center().x - size / 2, screen.y + screen.height + margin, size, reach};
+    // The screen rectangle the arrow sweeps while it bobs, beside the outline: above it or left of it, at its
+    // middle or slid along the edge towards either end.
+    struct Spot {
+        bool left;
+        float slide;  ///< screen pixels along the edge from its middle
     };
-    const auto clear = [&](bool left) {
-        const engine::Rect r = sweep(left);
+    const auto sweep = [&](Spot spot) {
+        return spot.left ? engine::Rect{screen.x - margin - reach, screen.Center().y - size / 2 + spot.slide, reach, size}
+                         : engine::Rect{screen.Center().x - size / 2 + spot.slide, screen.y + screen.height + margin,
+                                        size, reach};
+    };
+    const auto clear = [&](Spot spot) {
+        const engine::Rect r = sweep(spot);
         const bool inside = r.x >= view.x && r.y >= view.y && r.x + r.width <= view.x + view.width &&
                             r.y + r.height <= view.y + view.height;
         return inside && std::none_of(avoid.begin(), avoid.end(), [&](const engine::Rect& t) { return Overlaps(r, t); });
     };
+    // A label beside the target is read before the arrow: the arrow slides along its edge, turns to the other
+    // side, or is left out and the outline alone shows the way.
     const bool prefersLeft = TargetOf(mark).arrow == TutorialTarget::Arrow::Left;
-    // A label beside the target is read before the arrow: the arrow turns to the other side, or the outline alone
-    // shows the way.
-    const bool left = clear(prefersLeft) ? prefersLeft : !prefersLeft;
-    const bool room = clear(left);
-    arrow->SetActive(room);
-    if (!room) return;
+    std::vector<Spot> spots;
+    for (const bool left : {prefersLeft, !prefersLeft}) {
+        const float play = std::max(0.0f, ((left ? screen.height : screen.width) - size) / 2);
+        for (const float slide : {0.0f, -play, play}) spots.push_back({left, slide});
+    }
+    const auto found = std::find_if(spots.begin(), spots.end(), clear);
+    arrow->SetActive(found != spots.end());
+    if (found == spots.end()) return;
+    const bool left = found->left;
+    const float slide = found->slide / scale;
     const engine::Vec2 anchor = left ? engine::Vec2{0, 0.5f} : engine::Vec2{0.5f, 1};
     a->SetAnchors(anchor, anchor);
     a->pivot = left ? engine::Vec2{1, 0.5f} : engine::Vec2{0.5f, 0};
-    a->SetAnchoredPosition(left ? engine::Vec2{-pulse * kArrowBob, 0} : engine::Vec2{0, pulse * kArrowBob});
+    a->SetAnchoredPosition(left ? engine::Vec2{-pulse * kArrowBob, slide} : engine::Vec2{slide, pulse * kArrowBob});
     if (auto* picture = arrow->GetComponent<engine::Image>()) picture->sprite = left ? kArrowRightSprite : kArrowSprite;
 }
 
