@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/scenes/screen_states.h"
+#include "game_desktop/screen_check.h"
 
 namespace {
 
@@ -94,6 +96,33 @@ TEST(TileInfoRow, ADryCropsPopUpStandsCentredOverItsTileWithItsDaysLeftInACellOf
         EXPECT_LE(measured.height, label.rect.height);
         p.h.Release();
         p.h.Step(2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The states reached after a choice, and the lesson's steps, at a larger window: every label fits its box and no
+// sprite falls back to a placeholder there as well.
+TEST(LargerWindow, TheScreensAfterAChoiceAndTheLessonsStepsFitAt1600x900) {
+    engine::sdl::OffscreenPresenter desk(1600, 900);
+    ASSERT_TRUE(desk.Ok());
+    std::vector<screen_states::Row> rows = screen_states::detail::AfterAChoiceRows();
+    for (const auto& row : screen_states::Rows())
+        if (row.isTutorial) rows.push_back(row);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        screen_states::Played p(row, 1600, 900);
+        row.enter(p.stage);
+        p.h.Step(90);
+        if (const char* dir = std::getenv("FARM_SCREENSHOT_DIR"); dir && *dir) {
+            std::string file;
+            for (const char c : row.name) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+            EXPECT_TRUE(engine::sdl::SavePicture(desk.Paint(p.h.engine.Draw()), std::string(dir) + "/1600_" + file + ".png"));
+        }
+        const auto faults = desktop_check::ScreenFaults(p.h.engine, desk);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     }
 }
 
