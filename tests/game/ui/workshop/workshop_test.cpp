@@ -46,6 +46,13 @@ struct Workshop : bag_test::Scene {
     [[nodiscard]] bool Shown(const engine::Handle<engine::SceneObject>& o) const { return o->ActiveSelf(); }
     [[nodiscard]] std::string Line() const { return workshop->txtItemInfo->GetText(); }
     [[nodiscard]] int Held(const InventoryItem& item) const { return bag->GetItemAmount(&item); }
+    /// The hand, the hoe, and more than the iron hoe's wood and stone.
+    void PutHoeAndTheIronPrice() {
+        Put(items.hand, 1);
+        Put(hoe, 1);
+        Put(items.wood, 10);
+        Put(items.stone, 6);
+    }
     /// Opens the workshop and selects the tool in slot 0.
     void OpenAndSelect() {
         workshop->Show();
@@ -152,10 +159,7 @@ TEST(WorkshopTest, AMaterialTheNextSelectionDoesNotNeedKeepsItsText) {
 
 TEST(WorkshopTest, AnUpgradeRunsOnceTakesThePriceAddsTheToolAndWaitsForATap) {
     Workshop s;
-    s.Put(s.items.hand, 1);
-    s.Put(s.hoe, 1);
-    s.Put(s.items.wood, 10);
-    s.Put(s.items.stone, 6);
+    s.PutHoeAndTheIronPrice();
     s.OpenAndSelect();
     ASSERT_TRUE(s.ButtonOn());
     s.workshop->btnUpgrade->Click();
@@ -301,10 +305,7 @@ void TapOn(Workshop& s, const engine::SceneObject& widget) {
 // upgrade has been shown and the player taps back to choosing.
 TEST(WorkshopTest, TheUpgradePreviewShowsOnlyWhileAToolIsChosen) {
     Workshop s;
-    s.Put(s.items.hand, 1);
-    s.Put(s.hoe, 1);
-    s.Put(s.items.wood, 10);
-    s.Put(s.items.stone, 6);
+    s.PutHoeAndTheIronPrice();
     const auto preview = [&] { return s.workshop->imgIconResult->GetObject().ActiveInHierarchy(); };
     s.workshop->Show();
     EXPECT_FALSE(preview()) << "opening";
