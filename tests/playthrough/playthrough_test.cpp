@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@
 #include "game/farming/tiles_controller.h"
 #include "game/game_manager.h"
 #include "game/item/inventory_manager.h"
+#include "game/item/item_catalog.h"
 #include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
 #include "game/save/save_data.h"
@@ -42,6 +45,8 @@
 #include "game/ui/inventory/tool_ui_controller.h"
 #include "game/ui/menu/end_of_week_ui_controller.h"
 #include "game/ui/menu/main_menu_controller.h"
+#include "game/ui/menu/share_ui_controller.h"
+#include "game/ui/workshop/workshop_ui_controller.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/shop_ui_controller.h"
@@ -76,8 +81,18 @@ struct Program {
         engine::sdl::BackendOptions options;
         options.headless = true;
         backend = std::make_unique<engine::sdl::SdlBackend>(engine, options);
+        // The share's screenshot is the last frame of this window, as the desktop's capture gives it.
+        const std::filesystem::path shot = folder / "capture.png";
+        game::ShareUIController::captureScreen = [this, shot] {
+            std::vector<std::uint8_t> bytes;
+            if (!backend->SaveScreenshot(shot.string())) return bytes;
+            std::ifstream in(shot, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            return bytes;
+        };
     }
     ~Program() {
+        game::ShareUIController::captureScreen = nullptr;
         backend.reset();
         game::LevelManager::links = {};
     }
@@ -453,6 +468,102 @@ protected:
         Frame(5);
     }
 
+    // ---- the screens after a choice: what a player sees once they have picked something ----
+    void Give(const char* item, int amount) {
+        (void)Bag().AddItem(game::ItemCatalog::Game().Find(item), amount);
+        UI().RefreshInventoryTools();
+    }
+    /// Opens a panel by its HUD button and waits for it.
+    SceneObject* Open(const char* button, const char* panel) {
+        TapOn(*Named(button));
+        SceneObject* shown = nullptr;
+        (void)Until([&] { return (shown = Named(panel)) != nullptr; }, 60);
+        EXPECT_NE(shown, nullptr) << panel;
+        Frame(kSettle);
+        return shown;
+    }
+    void ChosenScreens(const std::string& label) {
+        // An upgrade in the workshop, with just the price in the bag, and the choosing state it returns to.
+        Give("Wood", 5);
+        Give("Stone", 3);
+        SceneObject* workshop = Open("WorkshopButton", "WorkshopScreen");
+        ASSERT_NE(workshop, nullptr);
+        auto* controller = workshop->GetComponent<game::WorkshopUIController>();
+        TapOn(controller->arrItemUI[0]->GetObject());
+        Shot(label + "-workshop-chosen");
+        TapOn(controller->btnUpgrade->GetObject());
+        ASSERT_TRUE(Until([&] { return Shown(controller->objResult.Get()); }, 120));
+        Shot(label + "-workshop-upgraded");
+        Tap({640, 360});
+        Shot(label + "-workshop-after-upgrade");
+        TapOn(*controller->objClose.Get());
+        Frame(kSettle);
+
+        // Food in the bag: each food slot shows its Eat button, clear of the slot under it.
+        Give("Wheat", 2);
+        Give("Carrot", 1);
+        SceneObject* bag = Open("BagButton", "BagScreen");
+        ASSERT_NE(bag, nullptr);
+        Shot(label + "-bag-food");
+        TapOn(*ButtonIn(*bag, "CloseButton"));
+        Frame(kSettle);
+
+        // A card chosen, then the stock refreshed: no card stays raised.
+        SceneObject* shop = Open("ShopButton", "ShopPanel");
+        ASSERT_NE(shop, nullptr);
+        TapOn(UI().shopUI->arrItemUIBuy[1]->GetObject());
+        Shot(label + "-shop-chosen", 20);
+        TapOn(*ButtonIn(*shop, "Refresh"));
+        Shot(label + "-shop-refreshed", 20);
+        TapOn(*ButtonIn(*shop, "Close"));
+        Frame(kSettle);
+
+        // The purchase question, answered with Cancel: nothing is spent.
+        SceneObject* store = Open("StoreButton", "StorePanel");
+        ASSERT_NE(store, nullptr);
+        TapOn(*ButtonIn(*store->Find("Entries/cash_150"), "Button"));
+        ASSERT_TRUE(Until([&] { return Shown(Overlay("Purchase")); }, 30));
+        Shot(label + "-purchase-asked", 5);
+        TapOn(*ButtonIn(*Overlay("Purchase"), "Cancel"));
+        SceneObject* results = Named("StorePopups");
+        ASSERT_TRUE(Until([&] { return (results = Named("StorePopups")) != nullptr; }, 30));
+        Shot(label + "-purchase-cancelled");
+        TapOn(*ButtonIn(*results, "Close"));
+        Frame(30);
+        TapOn(*ButtonIn(*store, "Close"));
+        Frame(kSettle);
+
+        // A share: the screen says where the picture went.
+        SceneObject* statistics = Open("StatisticsButton", "Statistics");
+        ASSERT_NE(statistics, nullptr);
+        TapOn(*ButtonIn(*statistics, "Share"));
+        Shot(label + "-statistics-shared", 5);
+        TapOn(*ButtonIn(*statistics, "Close"));
+        Frame(kSettle);
+    }
+    /// The hand held on a growing crop, a dry one when the day's weather left one: its needs and its days left,
+    /// over the tile.
+    void TileInfo(const std::string& label) {
+        ASSERT_TRUE(Pick(*UI().toolUI.Get(), "Finger"));
+        std::vector<game::TilesController*> crops;
+        for (auto* tile : Tiles())
+            if (tile->seed()) crops.push_back(tile);
+        std::stable_partition(crops.begin(), crops.end(), [](auto* t) { return t->state() == STATE::GROUND; });
+        for (auto* tile : crops) {
+                const Vec2 at = ScreenOf(*tile);
+                const int x = static_cast<int>(std::lround(at.x));
+                const int y = static_cast<int>(std::lround(static_cast<float>(E().Screen().height) - at.y));
+                inject::MouseMove(x, y);
+                inject::MouseButton(true, x, y);
+                Shot(label + "-tile-info", 20);
+                EXPECT_TRUE(tile->isPopShowing);
+                inject::MouseButton(false, x, y);
+                Frame(5);
+                return;
+            }
+        ADD_FAILURE() << "no growing crop to look at";
+    }
+
     engine::LogCapture log;  ///< first, so it hears every program start and end
     static constexpr int kSettle = 10;  ///< frames for a pop-up's show animation (0.15 s) to play out
     std::filesystem::path folder, screens;
@@ -479,8 +590,11 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     struck->Meteor();
     Shot("day1-meteor", 15);
 
+    ASSERT_NO_FATAL_FAILURE(ChosenScreens("day1"));
+
     // The first week to its rent, paid with coins.
     ASSERT_NO_FATAL_FAILURE(Sleep("day2"));
+    ASSERT_NO_FATAL_FAILURE(TileInfo("day2"));
     ASSERT_NO_FATAL_FAILURE(SleepToLastDay());
     Shot("day7-farm", 5);
     ASSERT_NO_FATAL_FAILURE(ToggleStatistics("day7"));

@@ -46,6 +46,7 @@ SceneObject& Panel(SceneObject& canvas, const char* name, Color shade) {
 }
 
 constexpr float kBannerHeight = 60;
+constexpr Vec2 kPurchaseBoxSize{680, 340};
 
 bool AtTop(BannerPosition position) {
     return position == BannerPosition::Top || position == BannerPosition::TopLeft || position == BannerPosition::TopRight;
@@ -93,19 +94,27 @@ void DesktopServiceOverlay::Build() {
     banner.SetActive(false);
     bannerStrip_ = &banner;
 
-    SceneObject& ad = Panel(canvas, "Ad", {0.05f, 0.05f, 0.1f, 0.96f});
-    adText_ = &Label(ad, "Title", {0, 80}, {900, 160}, 44);
-    ButtonAt(ad, "Close", "Close", {0, -120}, {0.85f, 0.3f, 0.3f, 1}).onClick.AddListener(this, [] {
+    // Opaque: the scene under a full-screen ad must not show through its words.
+    SceneObject& ad = Panel(canvas, "Ad", {0.05f, 0.05f, 0.1f, 1});
+    adText_ = &Label(ad, "Title", {0, 110}, {900, 70}, 44);
+    adLine_ = &Label(ad, "Line", {0, 20}, {900, 90}, 28);
+    Button& close = ButtonAt(ad, "Close", "", {0, -120}, {0.85f, 0.3f, 0.3f, 1});
+    adCaption_ = close.GetObject().Find("Caption")->GetComponent<Text>();
+    close.onClick.AddListener(this, [] {
         if (auto* ads = Ads()) ads->CloseFullscreenAd(RewardedResult::Completed);
     });
     adPanel_ = &ad;
 
+    // The question stands on a box of its own: the store's cards and their buttons stay hidden behind it.
     SceneObject& buy = Panel(canvas, "Purchase", {0, 0, 0, 0.7f});
-    purchaseText_ = &Label(buy, "Question", {0, 80}, {900, 160}, 34);
-    ButtonAt(buy, "Buy", "Buy", {-130, -100}, {0.3f, 0.7f, 0.35f, 1}).onClick.AddListener(this, [] {
+    SceneObject& box = Rect(buy, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPurchaseBoxSize);
+    box.AddComponent<Image>()->color = {0.16f, 0.18f, 0.27f, 1};
+    Label(box, "Title", {0, 120}, {600, 50}, 30).SetText(std::string(texts::kPurchaseTitle));
+    purchaseText_ = &Label(box, "Question", {0, 30}, {600, 110}, 34);
+    ButtonAt(box, "Buy", "Buy", {-130, -100}, {0.3f, 0.7f, 0.35f, 1}).onClick.AddListener(this, [] {
         if (auto* p = Purchases()) p->ConfirmPendingPurchase();
     });
-    ButtonAt(buy, "Cancel", "Cancel", {130, -100}, {0.6f, 0.6f, 0.6f, 1}).onClick.AddListener(this, [] {
+    ButtonAt(box, "Cancel", "Cancel", {130, -100}, {0.6f, 0.6f, 0.6f, 1}).onClick.AddListener(this, [] {
         if (auto* p = Purchases()) p->CancelPendingPurchase();
     });
     purchasePanel_ = &buy;
@@ -161,10 +170,15 @@ void DesktopServiceOverlay::Update() {
         if (banner->ActiveSelf() != showBanner) banner->SetActive(showBanner);
     }
     if (SceneObject* panel = adPanel_.Get()) {
-        if (showAd)
+        if (showAd) {
+            const bool rewarded = (*ad)->kind == FullscreenKind::Rewarded;
             if (auto* t = adText_.As<Text>())
-                t->SetText(std::string((*ad)->kind == FullscreenKind::Rewarded ? "Rewarded video" : "Advertisement") +
-                           "\n" + (*ad)->label);
+                t->SetText(std::string(rewarded ? texts::kRewardedAdTitle : texts::kInterstitialAdTitle));
+            if (auto* t = adLine_.As<Text>())
+                t->SetText(std::string(rewarded ? texts::kRewardedAdLine : texts::kInterstitialAdLine));
+            if (auto* t = adCaption_.As<Text>())
+                t->SetText(std::string(rewarded ? texts::kRewardedAdClose : texts::kInterstitialAdClose));
+        }
         if (panel->ActiveSelf() != showAd) panel->SetActive(showAd);
     }
     LocalPurchases* purchases = Purchases();

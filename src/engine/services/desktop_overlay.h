@@ -21,7 +21,7 @@ private:
     void BuildNativeAdPage(SceneObject& canvas);
     void UpdateNativeAdPage();
     Handle<SceneObject> bannerStrip_, adPanel_, purchasePanel_;
-    Handle<Component> adText_, purchaseText_;
+    Handle<Component> adText_, adLine_, adCaption_, purchaseText_;
     Handle<SceneObject> nativePage_;
     Handle<Component> nativeHeadline_, nativeBody_, nativeIcon_;
 };

@@ -21,6 +21,14 @@ inline std::string NativeAdPageBody(std::string_view body, std::string_view adve
     if (advertiser.empty()) return std::string(body);
     return std::string(body) + " - " + std::string(advertiser);
 }
+// What the desktop's stand-in screens say: a player reads them as a real ad or store would speak.
+inline constexpr std::string_view kRewardedAdTitle = "Sponsored video";
+inline constexpr std::string_view kRewardedAdLine = "Thanks for watching! Your reward is ready.";
+inline constexpr std::string_view kRewardedAdClose = "Collect";
+inline constexpr std::string_view kInterstitialAdTitle = "A word from our sponsor";
+inline constexpr std::string_view kInterstitialAdLine = "Your farm is waiting right behind this.";
+inline constexpr std::string_view kInterstitialAdClose = "Close";
+inline constexpr std::string_view kPurchaseTitle = "Confirm your purchase";
 
 // Default outcome messages.
 inline constexpr std::string_view kInitialiseFailed = "Initialisation failed";

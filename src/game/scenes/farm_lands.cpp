@@ -158,10 +158,13 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
     auto* full = hidden("BagInfo");
     AddSprite(*full, "PopBagFull", kOrderPopUp + 2, {1.1f, 0.42f});
     tile->objBagInfo = full;
+    // The days left stand in the row as one more framed cell, so the pop-up stays one row high over its tile.
     auto* days = hidden("DaysLeft");
-    days->localPosition = {0, -0.36f, 0};
+    AddSprite(*days, "PopFrame", kOrderPopUp, {0.42f, 0.42f});
     tile->objDaysLeft = days;
     tile->txtDaysLeft = days->AddComponent<WorldText>();
+    tile->txtDaysLeft->size = {0.38f, 0.38f};
+    tile->txtDaysLeft->fontSize = 0.2f;
 
     auto* fx = engine.CreateObject("Effects", o);
     auto* pool = fx->AddComponent<PoolerContainer>();

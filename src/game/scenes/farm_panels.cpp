@@ -57,6 +57,11 @@ engine::Button* PanelToggle(engine::SceneObject* box, const char* name, float y,
     return object->AddComponent<engine::Button>();
 }
 
+/// The line under the hearts that says where a shared picture went; empty until a share ends.
+void AddShareNotice(engine::SceneObject& shareBox, ShareUIController& share) {
+    share.txtShareResult = kit::Label(&shareBox, "ShareResult", "", {0.5f, 0}, {0, 110}, {660, 56}, 18);
+}
+
 ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManager& level) {
     engine::SceneObject* shareRoot = kit::Shade(&layer, "Statistics");
     // Opaque: the words of the screens under it must not show through the figures.
@@ -96,6 +101,7 @@ ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManage
     engine::Button* shareClose = kit::Button(shareBox, "Close", "Close", {0.5f, 0}, {120, 50}, {200, 60}, kit::kButtonRed);
     share->arrObjToHideOnShare = {&shareButton->GetObject(), &shareClose->GetObject(), &statsToggle->GetObject(),
                                   &relationToggle->GetObject()};
+    AddShareNotice(*shareBox, *share);
     shareButton->onClick.AddListener(share, [share] { share->Share(); });
     shareClose->onClick.AddListener(share, [share] { share->Hide(); });
     shareRoot->SetActive(false);

@@ -97,6 +97,7 @@ FarmScene BuildTutorialScene(engine::Engine& engine) {
     if (engine::SceneObject* hud = scene.layers.hud.Get()) objects.shopButton = hud->Find("ShopButton");
     if (objects.shop) objects.sellTab = objects.shop->GetObject().Find("SellTab");
     objects.bannerPositions = {kBannerHigh, kBannerLow};
+    objects.keepClear = {scene.layers.hud.Get(), scene.layers.panels.Get()};
     FrameLessonLand(scene, *land);
     const TutorialControllers tutorial = BuildTutorial(objects);
     // The preset crop ripens as the harvest step shows, so the lesson needs no night in between.

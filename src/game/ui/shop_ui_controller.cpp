@@ -323,6 +323,12 @@ void ShopUIController::Refresh(bool isSuccess) {
     if (isSuccess) {
         RandomizeItem();
         SpawnBuyItem();
+        // The new stock is not chosen yet: a card picked before the refresh must not stay raised over another item.
+        for (const auto& h : arrItemUIBuy)
+            if (const ItemShopUIController* slot = h.Get(); slot && slot->isSelected) {
+                ClearSelectBuyButton();
+                break;
+            }
     }
     if (DataManager* data = DataManager::instance.Get()) data->RefreshShop();
 }

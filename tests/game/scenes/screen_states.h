@@ -25,6 +25,10 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
+#include "game/ui/shop/item_shop_ui_controller.h"
+#include "game/ui/shop_ui_controller.h"
+#include "game/ui/workshop/workshop_ui_controller.h"
+#include "game/item/inventory_manager.h"
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
 #include "support/harness.h"
@@ -139,6 +143,78 @@ inline std::function<void(Stage&)> Shows(std::function<void(game::PopUpManager&,
 
 }  // namespace detail
 
+namespace detail {
+
+/// Puts units of a catalogue item into the bag, as a harvest or a purchase would.
+inline void Give(const std::string& item, int amount) {
+    auto* bag = game::InventoryManager::instance->inventoryController();
+    (void)bag->AddItem(game::ItemCatalog::Game().Find(item), amount);
+    if (auto* ui = game::UIManager::instance.Get()) ui->RefreshInventoryTools();
+}
+/// Taps the centre of a widget found by its component, as TapOn does by name.
+inline void TapCentreOf(Stage& s, const engine::SceneObject& widget) {
+    engine::InstallUi(s.engine).LayoutAll();
+    s.tap(Stage::CentreOf(widget));
+    s.step(10);
+}
+
+/// States a player reaches after choosing something on a screen: food in the bag, a card before a refresh, an
+/// upgrade done, a video watched, a picture shared.
+inline std::vector<Row> AfterAChoiceRows() {
+    return {
+        {"bag, food held", false, true,
+         [](Stage& s) {
+             Give("Wheat", 3);
+             Give("Carrot", 2);
+             TapButton("BagButton")(s);
+         },
+         Named("BagScreen")},
+        {"shop, refreshed after a choice", false, true,
+         [](Stage& s) {
+             TapButton("ShopButton")(s);
+             const auto& cards = game::UIManager::instance->shopUI->arrItemUIBuy;
+             if (cards.size() > 1 && cards[1].Get()) TapCentreOf(s, cards[1]->GetObject());
+             s.step(20);
+             TapButton("Refresh")(s);
+         },
+         Named("ShopPanel")},
+        {"workshop, after an upgrade", false, true,
+         [](Stage& s) {
+             Give("Wood", 20);
+             Give("Stone", 20);
+             TapButton("WorkshopButton")(s);
+             auto* workshop = s.engine.FindComponent<game::WorkshopUIController>();
+             if (!workshop || workshop->arrItemUI.empty() || !workshop->arrItemUI[0].Get()) return;
+             TapCentreOf(s, workshop->arrItemUI[0]->GetObject());
+             TapCentreOf(s, workshop->btnUpgrade->GetObject());
+             s.StepUntil([workshop] { return workshop->objResult->ActiveSelf(); });
+             s.step(5);
+             s.tap({640, 360});
+             s.step(10);
+         },
+         Named("WorkshopScreen")},
+        {"store, a video watched", false, true,
+         [](Stage& s) {
+             (void)engine::services::DesktopServiceOverlay::Install(s.engine);
+             TapButton("StoreButton")(s);
+             s.TapOn("Button", s.Find("FreeCash"));
+             s.step(3);
+             s.TapOn("Close", s.Find("Ad", s.Find("[ServiceOverlay]")));
+             s.step(30);
+         },
+         Named("StorePopups")},
+        {"statistics, shared", false, true,
+         [](Stage& s) {
+             TapButton("StatisticsButton")(s);
+             s.TapOn("Share", s.Find("Statistics"));
+             s.step(5);
+         },
+         Named("Statistics")},
+    };
+}
+
+}  // namespace detail
+
 /// The steps of the tutorial as it is authored now; a row each. Extend this list when a step is added.
 inline const std::vector<std::string>& TutorialSteps() {
     static const std::vector<std::string> steps = {"welcome", "till", "plant", "water", "harvest", "sell", "done"};
@@ -229,6 +305,7 @@ inline std::vector<Row> Rows() {
         {"quest reward", false, true, Shows([](game::PopUpManager& p, Stage& s) { p.ShowReward(s.AnyPower()); }),
          Named("Reward")},
     };
+    for (Row& row : detail::AfterAChoiceRows()) rows.push_back(std::move(row));
     const auto& steps = TutorialSteps();
     for (std::size_t i = 0; i < steps.size(); ++i) {
         // The manager's own call moves the lesson on, as each step's checker does once its task is done.
@@ -244,6 +321,22 @@ inline std::vector<Row> Rows() {
                             return front;
                         }});
     }
+    // The lesson's last word with the shop still open from the sale.
+    rows.push_back({"tutorial: done, the shop left open", true, false,
+                    [](Stage& s) {
+                        constexpr std::size_t kSell = 5;
+                        for (std::size_t k = 0; k < kSell; ++k) game::TutorialManager::instance->NextTutorial();
+                        s.step(30);
+                        detail::TapButton("ShopButton")(s);
+                        game::TutorialManager::instance->NextTutorial();
+                        s.step(30);
+                    },
+                    [](Stage& s) {
+                        std::vector<engine::SceneObject*> front = detail::Only(s.scene.layers.hud.Get());
+                        const auto& all = game::TutorialManager::instance->arrTutorial;
+                        if (!all.empty() && all.back().Get()) front.push_back(&all.back()->GetObject());
+                        return front;
+                    }});
     return rows;
 }
 
@@ -254,7 +347,7 @@ inline game::FarmScene Build(const Row& row, engine::Engine& engine) {
 
 /// One fresh scene of a row on the headless backend, its run started and the clouds parted, before the row's way in.
 struct Played {
-    explicit Played(const Row& row) {
+    explicit Played(const Row& row, int width = 1280, int height = 720) : h(width, height) {
         engine::StoredSettings::SetCurrent(std::make_unique<engine::MemorySettings>());
         engine::StoredSettings::Current().SetInt("Tutorial", 1);
         game::RegisterGameScenes(h.engine);

@@ -24,7 +24,9 @@ InventoryUIController* BuildBagScreen(engine::SceneObject& canvas, Torvane::Kadd
     engine::SceneObject* grid = sw::Widget(*frame, "Grid", {0, 1}, {30, -80}, {540, 330}, {0, 1});
     auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
     layout->cellSize = sw::kSlotSize;
-    layout->spacing = {12, 18};
+    // A food slot's Eat button hangs below its slot: the rows stand far enough apart that the slot under it
+    // neither covers it nor takes its taps.
+    layout->spacing = {12, 40};
     layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 5;
     for (int i = 0; i < slotCount; ++i) {

@@ -377,7 +377,8 @@ TEST_F(ShopTest, RefreshIsFreeThenPaidThenImpossibleAndTheMarkersFollow) {
     shop->Refresh();
     EXPECT_EQ(level->intFreeRefreshShop, 0);
     EXPECT_EQ(shop->getInventory()->Items()[0]->Item(), plum);
-    EXPECT_TRUE(Buy(0).isSelected);  // a refresh keeps the selection
+    // The slot holds another item now: a press must choose it before it trades, as after a new day.
+    EXPECT_FALSE(Buy(0).isSelected);
     h.Step();
     EXPECT_FALSE(shop->objFree->ActiveSelf());
     EXPECT_TRUE(shop->objWatchAds->ActiveSelf());
