@@ -45,8 +45,6 @@ SceneObject& Panel(SceneObject& canvas, const char* name, Color shade) {
     return panel;
 }
 
-constexpr float kBannerHeight = 60;
-
 bool AtTop(BannerPosition position) {
     return position == BannerPosition::Top || position == BannerPosition::TopLeft || position == BannerPosition::TopRight;
 }

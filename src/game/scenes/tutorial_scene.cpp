@@ -11,6 +11,7 @@
 #include "game/scenes/farm_scene_parts.h"
 #include "game/tutorial/tutorial_builder.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/hud/farm_framing.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -97,6 +98,8 @@ FarmScene BuildTutorialScene(engine::Engine& engine) {
     if (engine::SceneObject* hud = scene.layers.hud.Get()) objects.shopButton = hud->Find("ShopButton");
     if (objects.shop) objects.sellTab = objects.shop->GetObject().Find("SellTab");
     objects.bannerPositions = {kBannerHigh, kBannerLow};
+    // The lesson's own framing holds: the farm's would frame both lands as soon as the scene shows.
+    if (FarmFraming* framing = scene.framing.Get()) framing->SetEnabled(false);
     FrameLessonLand(scene, *land);
     const TutorialControllers tutorial = BuildTutorial(objects);
     // The preset crop ripens as the harvest step shows, so the lesson needs no night in between.
