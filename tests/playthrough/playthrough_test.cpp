@@ -529,6 +529,9 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     ASSERT_NO_FATAL_FAILURE(Sleep());
     Level().intDay = Level().intDayInWeek;
     ASSERT_LT(Level().intCurrency(), Level().intRent);
+    // A land joins the farm: the camera frames all three anew.
+    Level().AddLand();
+    Shot("week3-third-land", 5);
     ASSERT_NO_FATAL_FAILURE(OpenEndOfWeek("week3"));
     EXPECT_EQ(ButtonIn(game::LastFarmScene().endOfWeek->GetObject(), "PayCoin"), nullptr);
     ASSERT_NO_FATAL_FAILURE(Choose("Surrender"));

@@ -31,7 +31,7 @@ constexpr const char* kTutorialCrop = "Turnip Seed";
 constexpr engine::Vec2 kBannerHigh{92, -96};
 constexpr engine::Vec2 kBannerLow{92, -432};
 // The band of screen the lesson's land is framed in, in pixels from the bottom and from the left: below the high
-// panel (84 high), above the seed bar's hint, and centred under the panel.
+// panel (84 high), above the seed bar, and centred under the panel.
 constexpr float kLessonViewBottom = 276;
 constexpr float kLessonViewTop = 720 - 96 - 84 - 4;
 constexpr float kLessonViewCentreX = 640 + 92;
