@@ -277,6 +277,11 @@ protected:
 TEST_F(FarmFraming, EveryLandFitsTheFreeAreaAtTheLargestTileSizeAfterALandOrAResizeAndAPanStays) {
     ASSERT_TRUE(desk.Ok());
     StartAt(1280, 720);
+    // A player past the first morning has a quest taken: its window and card stand on the left.
+    screen_states::Stage stage{h.engine, [this](engine::Vec2 p) { h.Tap(p); }, [this](int n) { h.Step(n); }, scene};
+    screen_states::detail::TakeFirstQuest(stage);
+    screen_states::detail::EndDialogue(stage);
+    ASSERT_NE(stage.Find("QuestWindow"), nullptr);
     ASSERT_EQ(level->arrLands().size(), 2u);
     ExpectFramed("1280x720_TwoLands");
     EXPECT_GE(scene.camera->PixelsPerUnit(), 45) << "the two starting lands at 1280x720";
