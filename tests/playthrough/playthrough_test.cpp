@@ -74,12 +74,14 @@ struct SettingsScope {
 /// One start of the program as its composition root makes it, with the desktop's ad and purchase screens, over
 /// the offscreen window; ending it is the player closing the window.
 struct Program {
-    explicit Program(const std::filesystem::path& folder) : settings(folder), services(engine, folder) {
+    Program(const std::filesystem::path& folder, int width, int height) : settings(folder), services(engine, folder) {
         engine::InstallUi(engine);
         (void)engine::services::DesktopServiceOverlay::Install(engine);
         game::RegisterGameScenes(engine);
         engine::sdl::BackendOptions options;
         options.headless = true;
+        options.width = width;
+        options.height = height;
         backend = std::make_unique<engine::sdl::SdlBackend>(engine, options);
         // The share's screenshot is the last frame of this window, as the desktop's capture gives it.
         const std::filesystem::path shot = folder / "capture.png";
@@ -111,13 +113,25 @@ struct Program {
 
 bool Shown(const SceneObject* o) { return o && o->ActiveInHierarchy(); }
 
-class PlaythroughTest : public ::testing::Test {
+/// The window the playthrough is played in.
+struct WindowSize {
+    int width;
+    int height;
+};
+
+/// "1600x900", for test and folder names.
+std::string SizeName(const WindowSize& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+class PlaythroughTest : public ::testing::TestWithParam<WindowSize> {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "farm_playthrough";
+        const WindowSize size = GetParam();
+        const bool first = size.width == 1280 && size.height == 720;
+        folder = std::filesystem::temp_directory_path() / ("farm_playthrough_" + SizeName(size));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        screens = std::filesystem::path(FARM_SCREENS_DIR);
+        // The first size's pictures are the screens folder itself; any other size's lie beside it.
+        screens = std::filesystem::path(std::string(FARM_SCREENS_DIR) + (first ? "" : "-" + SizeName(size)));
         std::filesystem::remove_all(screens);
         std::filesystem::create_directories(screens);
     }
@@ -127,7 +141,7 @@ protected:
     }
 
     void Start() {
-        program = std::make_unique<Program>(folder);
+        program = std::make_unique<Program>(folder, GetParam().width, GetParam().height);
         ASSERT_TRUE(program->backend->Ok());
         ASSERT_TRUE(E().LoadSceneNow(0));
     }
@@ -573,7 +587,7 @@ protected:
     long long frames = 0;
 };
 
-TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringTheNewWeek) {
+TEST_P(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringTheNewWeek) {
     const auto began = std::chrono::steady_clock::now();
     ASSERT_NO_FATAL_FAILURE(Start());
     // A new player: the title sends them to the tutorial.
@@ -666,6 +680,9 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     ASSERT_NO_FATAL_FAILURE(Sleep());
     Level().intDay = Level().intDayInWeek;
     ASSERT_LT(Level().intCurrency(), Level().intRent);
+    // A land joins the farm: the camera frames all three anew.
+    Level().AddLand();
+    Shot("week3-third-land", 5);
     ASSERT_NO_FATAL_FAILURE(OpenEndOfWeek("week3"));
     EXPECT_EQ(ButtonIn(game::LastFarmScene().endOfWeek->GetObject(), "PayCoin"), nullptr);
     ASSERT_NO_FATAL_FAILURE(Choose("Surrender"));
@@ -682,5 +699,9 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     EXPECT_TRUE(log.Problems().empty()) << ::testing::PrintToString(log.Problems());
     std::printf("playthrough: %lld frames, %d pictures in %s, %.1f s\n", frames, shots, screens.c_str(), seconds);
 }
+
+// The window the game is laid out for, and a larger one of the same shape.
+INSTANTIATE_TEST_SUITE_P(Windows, PlaythroughTest, ::testing::Values(WindowSize{1280, 720}, WindowSize{1600, 900}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) { return "At" + SizeName(info.param); });
 
 }  // namespace

@@ -45,7 +45,6 @@ SceneObject& Panel(SceneObject& canvas, const char* name, Color shade) {
     return panel;
 }
 
-constexpr float kBannerHeight = 60;
 constexpr Vec2 kPurchaseBoxSize{680, 340};
 
 bool AtTop(BannerPosition position) {

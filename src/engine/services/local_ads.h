@@ -48,6 +48,7 @@ public:
     [[nodiscard]] bool AdsAllowed() const override { return allowed_; }
     void ShowBanner(BannerPosition position, BannerSize size) override;
     void HideBanner() override;
+    [[nodiscard]] bool IsBannerShown() const override { return banner_.visible; }
     void LoadInterstitial(LoadedCallback done = {}, Handle<Object> target = {}) override;
     [[nodiscard]] bool IsInterstitialLoaded() const override { return interstitialLoaded_; }
     void ShowInterstitial(ClosedCallback closed = {}, Handle<Object> target = {}) override;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -90,6 +91,7 @@ struct Row {
     bool blocksTiles = false;  ///< an open panel or a pop-up that switches tile input off
     std::function<void(Stage&)> enter;
     std::function<std::vector<engine::SceneObject*>(Stage&)> front;
+    bool bannerShown = false;  ///< the day start's ad banner is on screen (the desktop's strip draws it)
 };
 
 /// A failing row names itself in the test's report.
@@ -221,7 +223,38 @@ inline const std::vector<std::string>& TutorialSteps() {
     return steps;
 }
 
-/// Every state, farm first, then the tutorial's steps.
+/// The states a day start shows with its ad banner up, reached through the day cycle itself with the desktop's
+/// strip drawing the banner: a new day's sunrise, and a paid week's rent message and new rent.
+inline std::vector<Row> BannerRows() {
+    using namespace detail;
+    auto sleep = [](Stage& s) {
+        (void)engine::services::DesktopServiceOverlay::Install(s.engine);
+        TapButton("NextDay")(s);
+    };
+    auto payTheWeek = [sleep](Stage& s) {
+        s.Level().intDay = s.Level().intDayInWeek;
+        sleep(s);
+        TapButton("PayCoin")(s);
+    };
+    return {
+        {"day change under the banner", false, true,
+         [sleep](Stage& s) {
+             sleep(s);
+             TapButton("Yes")(s);
+         },
+         Named("DayChange"), true},
+        {"rent message under the banner", false, true, payTheWeek, Named("RentMessage"), true},
+        {"rent amount under the banner", false, false,
+         [payTheWeek](Stage& s) {
+             payTheWeek(s);
+             s.TapOn("Ok", s.Find("RentMessage"));
+             s.step(30);
+         },
+         Named("RentAmount"), true},
+    };
+}
+
+/// Every state, farm first, then the tutorial's steps, then the day start's states under the banner.
 inline std::vector<Row> Rows() {
     using namespace detail;
     auto hud = [](Stage& s) { return Only(s.scene.layers.hud.Get()); };
@@ -337,6 +370,7 @@ inline std::vector<Row> Rows() {
                         if (!all.empty() && all.back().Get()) front.push_back(&all.back()->GetObject());
                         return front;
                     }});
+    for (Row& row : BannerRows()) rows.push_back(std::move(row));
     return rows;
 }
 

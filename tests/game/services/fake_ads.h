@@ -89,6 +89,7 @@ public:
         banners.push_back({position, size});
     }
     void HideBanner() override { ++bannerHides; }
+    [[nodiscard]] bool IsBannerShown() const override { return banners.size() > static_cast<std::size_t>(bannerHides); }
     void LoadInterstitial(LoadedCallback = {}, engine::Handle<engine::Object> = {}) override {}
     [[nodiscard]] bool IsInterstitialLoaded() const override { return interstitialLoaded; }
     void ShowInterstitial(ClosedCallback = {}, engine::Handle<engine::Object> = {}) override { ++interstitialsShown; }

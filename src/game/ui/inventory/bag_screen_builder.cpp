@@ -92,7 +92,7 @@ protected:
 /// A bar along the bottom edge at height `y`: a row of slots, a pool whose copies join the row, and the bar.
 ToolUIController* BuildBar(engine::SceneObject& canvas, Torvane::Kaddo::InventoryController& bag,
                            const std::string& name, float y, std::vector<std::string> flags, bool handSlot) {
-    engine::SceneObject* root = sw::Widget(canvas, name, {0.5f, 0}, {0, y}, {760, 112}, {0.5f, 0});
+    engine::SceneObject* root = sw::Widget(canvas, name, {0.5f, 0}, {0, y}, {760, kBarHeight}, {0.5f, 0});
     engine::Image* back = sw::AddImage(*root, "bar_" + name, engine::Color{0.35f, 0.25f, 0.18f, 0.75f});
     auto* bar = root->AddComponent<ToolUIController>();
     bar->inventory = &bag;
@@ -140,14 +140,18 @@ ToolUIController* BuildBar(engine::SceneObject& canvas, Torvane::Kaddo::Inventor
 
 ToolUIController* BuildToolBar(engine::SceneObject& canvas, Torvane::Kaddo::InventoryController& bag,
                                std::vector<std::string> flags) {
-    return BuildBar(canvas, bag, "ToolBar", 8, std::move(flags), true);
+    return BuildBar(canvas, bag, "ToolBar", kToolBarBottom, std::move(flags), true);
 }
 
 ToolUIController* BuildSeedBar(engine::SceneObject& canvas, Torvane::Kaddo::InventoryController& bag) {
-    ToolUIController* bar = BuildBar(canvas, bag, "SeedBar", 124, {std::string(it::kSeed)}, false);
-    engine::SceneObject* hint = sw::Widget(bar->GetObject(), "SeedHint", {0.5f, 1}, {0, 6}, {420, 30}, {0.5f, 0});
+    ToolUIController* bar = BuildBar(canvas, bag, "SeedBar", kSeedBarBottom, {std::string(it::kSeed)}, false);
+    // The hint leads the bar's own row, so it adds no height above the bar: the farm keeps that band of screen.
+    // The slots are moved to the row's end as they fill, so the hint stays first.
+    engine::SceneObject* row = bar->GetObject().Find("Slots");
+    engine::SceneObject* hint = sw::Widget(*row, "SeedHint", {0, 1}, {0, 0}, {kSeedHintWidth, sw::kSlotSize.y});
     sw::AddImage(*hint, "hint", engine::Color{0, 0, 0, 0.5f})->raycastTarget = false;
-    sw::AddText(*sw::Stretched(*hint, "Text"), std::string(it::kSeedHint), 18)->color = engine::Color::White();
+    engine::Text* text = sw::AddText(*sw::Stretched(*hint, "Text"), std::string(it::kSeedHint), 18);
+    text->color = engine::Color::White();
     hint->SetActive(false);
     bar->objSeedInfo = hint;
     return bar;
