@@ -165,7 +165,7 @@ TEST(ContentRules, AddingAForageAllowedFromTheStartIsWarnedAbout) {
     copy.Edit("Powers.json", [&](Json& j) {
         index = BrokenCopy::IndexOf(j, "HillFence");
         auto& calls = BrokenCopy::Entry(j, "HillFence")["onActivate"];
-        calls.push_back({{"operation", "AddForage"}, {"string", "Flower"}});
+        calls.push_back({{"operation", "AddForage"}, {"string", "Tree"}});
         calls.push_back({{"operation", "AddForage"}, {"string", "Clay"}});
     });
     const game::ContentLoad load = game::LoadGameContent(copy.Path());
@@ -173,7 +173,7 @@ TEST(ContentRules, AddingAForageAllowedFromTheStartIsWarnedAbout) {
     EXPECT_EQ(game::ForageAlreadyAllowedWarnings(load.content->Run(), load.content->Database()),
               (std::vector<std::string>{"Powers.json: entry " + std::to_string(index) +
                                         " \"HillFence\": field onActivate[1].string: " +
-                                        texts::ForageAlreadyAllowed("Flower")}));
+                                        texts::ForageAlreadyAllowed("Tree")}));
 }
 
 /// What the shipped game offers a player: items by name, grown from what the shop, the bag, the birds and the
