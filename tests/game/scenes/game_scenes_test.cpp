@@ -53,6 +53,17 @@ protected:
         h.Tap({r.x + r.width / 2, r.y + r.height / 2});
     }
 
+    /// A stored run on day 3 of its first week at the starting rent, with the tutorial done and no quest taken.
+    game::save::SaveData DayThreeOfWeekOne() {
+        Store().SetInt("Tutorial", 1);
+        game::save::SaveData saved;
+        saved.totalRent = 50;
+        saved.totalDays = 3;
+        saved.currentNPC = -1;
+        saved.currentQuest = -1;
+        return saved;
+    }
+
     testing_support::Harness h;
     testing_support::TempFolder folder;
     engine::services::Services services{h.engine, folder.Path()};  ///< the store and the ads need it; ends first
@@ -162,12 +173,7 @@ TEST_F(GameScenesTest, ANewRunPlaysThroughItsFirstDayAndTheNextDayButtonByThePoi
 // Continue from the title: the tool and seed bars show the restored bag (an upgraded scythe, other seeds), not the
 // stacks the scene started with.
 TEST_F(GameScenesTest, AfterContinueTheToolAndSeedBarsShowTheRestoredBag) {
-    Store().SetInt("Tutorial", 1);
-    game::save::SaveData saved;
-    saved.totalRent = 50;
-    saved.totalDays = 3;
-    saved.currentNPC = -1;
-    saved.currentQuest = -1;
+    game::save::SaveData saved = DayThreeOfWeekOne();
     saved.items = {{"Coin", 200},      {"Hand", 1},       {"Hoe", 1},          {"Watering Can", 1}, {"Iron Scythe", 1},
                    {"Axe", 1},         {"Pickaxe", 1},    {"Carrot Seed", 3},  {"Wheat Seed", 2}};
     saved.eventNames = {"Rain", "Rain", "Heatwave"};
@@ -209,12 +215,7 @@ TEST_F(GameScenesTest, AfterContinueTheToolAndSeedBarsShowTheRestoredBag) {
 // Every villager's quests are done, so a Continue replays every reward a replay may replay; none of them may pay the
 // rent rebate again, lower the rent again or report the won run again, however often the player comes back.
 TEST_F(GameScenesTest, ContinuingThreeTimesWithEveryQuestDoneChangesNeitherMoneyNorRentNorTheRunsResult) {
-    Store().SetInt("Tutorial", 1);
-    game::save::SaveData saved;
-    saved.totalRent = 50;
-    saved.totalDays = 3;
-    saved.currentNPC = -1;
-    saved.currentQuest = -1;
+    game::save::SaveData saved = DayThreeOfWeekOne();
     saved.items = {{"Coin", 150}, {"Hand", 1}, {"Hoe", 1}, {"Watering Can", 1}, {"Scythe", 1}, {"Axe", 1}, {"Pickaxe", 1}};
     // Rain only: the day's event of every restored day start touches neither coins nor rent.
     saved.eventNames = {"Rain", "Rain", "Rain", "Rain"};
