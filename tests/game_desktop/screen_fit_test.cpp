@@ -11,6 +11,8 @@
 #include "backends/sdl/offscreen_presenter.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
+#include "game/item/inventory_manager.h"
+#include "game/item/item_catalog.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
@@ -19,7 +21,12 @@
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/quest/quest_item_controller.h"
 #include "game/ui/hud/hud_controller.h"
+#include "game/ui/inventory/inventory_ui_controller.h"
+#include "game/ui/inventory/item_ui_controller.h"
+#include "game/ui/shop/item_shop_ui_controller.h"
+#include "game/ui/shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
+#include "kaddo/inventory_controller.h"
 #include "game/scenes/farm_scene_fixture.h"
 #include "game/scenes/screen_states.h"
 #include "game_desktop/screen_check.h"
@@ -195,6 +202,79 @@ TEST_F(AuthoredTextsFit, EveryDialogueLineEventAndQuestCardFitsTheBoxThatShowsIt
                     quests.txtNPCName->SetText(line.npc ? line.npc->GetName() : "");
                     ExpectSound(quest->strName + ": " + line.strDialogue);
                 }
+}
+
+// A seed's description opens with its name and then its figures: the shop's card shows the name in bold over the
+// growth days, the harvest and the price; the bag, which has a label of its own for the name, drops it. Both fit.
+TEST_F(AuthoredTextsFit, EverySeedShowsItsNameAndFiguresOnTheShopCardAndInTheBag) {
+    Start();
+    screen_states::Stage stage{h.engine, [this](engine::Vec2 p) { h.Tap(p); }, [this](int n) { h.Step(n); }, scene};
+    game::ShopUIController& shop = *game::UIManager::instance->shopUI.Get();
+    Torvane::Kaddo::InventoryController& bag = *game::InventoryManager::instance->inventoryController();
+    int seeds = 0;
+    for (auto* item : game::ItemCatalog::Game().All()) {
+        auto* seed = dynamic_cast<game::SeedItemController*>(item);
+        if (!seed) continue;
+        ++seeds;
+        const std::string name = seed->ItemName();
+        SCOPED_TRACE(name);
+        const std::string figures = "Grows into", growth = std::to_string(seed->intGrowth) + " days",
+                          price = std::to_string(seed->itemHarvest->intGetSellPrice()) + "</b> coins";
+
+        ASSERT_TRUE(stage.TapOn("ShopButton"));
+        h.Step(30);
+        shop.inventory->Items().clear();
+        shop.inventory->AddItem(seed, 3);
+        shop.SpawnBuyItem();
+        shop.ClearSelectBuyButton();  // a fresh card: the first press selects it without buying
+        h.Step();
+        TapOn(shop.arrItemUIBuy.front()->GetObject());
+        h.Step(30);
+        const std::string card = shop.txtItemInfo->GetText();
+        EXPECT_TRUE(card.starts_with("<align=center><b>" + name + "</b></align>\n\n" + figures)) << card;
+        EXPECT_NE(card.find(growth), std::string::npos) << card;
+        EXPECT_NE(card.find(price), std::string::npos) << card;
+        SaveShot(desk, h.engine, "SeedInShop_" + name);
+        ExpectSound("the shop's card of " + name);
+        game::UIManager::instance->CloseAll();
+        h.Step(10);
+
+        bag.AddItem(seed, 1);
+        ASSERT_TRUE(stage.TapOn("BagButton"));
+        h.Step(30);
+        const engine::SceneObject* bagPanel = stage.Find("BagScreen");
+        ASSERT_NE(bagPanel, nullptr);
+        auto under = [](const engine::SceneObject& o, const engine::SceneObject* root) {
+            for (auto* p = o.Parent(); p; p = p->Parent())
+                if (p == root) return true;
+            return false;
+        };
+        const game::ItemUIController* slot = nullptr;
+        for (auto* ui : h.engine.FindComponents<game::ItemUIController>())
+            if (ui->GetObject().ActiveInHierarchy() && ui->HasStack() && ui->item()->Item() == seed &&
+                under(ui->GetObject(), bagPanel))
+                slot = ui;
+        ASSERT_NE(slot, nullptr);
+        TapOn(slot->GetObject());
+        h.Step(30);
+        const game::InventoryUIController* screen = nullptr;
+        for (auto* ui : h.engine.FindComponents<game::InventoryUIController>())
+            if (ui->txtItemNameInfo.Get() && (&ui->GetObject() == bagPanel || under(ui->GetObject(), bagPanel) ||
+                                              under(*bagPanel, &ui->GetObject())))
+                screen = ui;
+        ASSERT_NE(screen, nullptr);
+        const auto& bagScreen = *screen;
+        EXPECT_EQ(bagScreen.txtItemNameInfo->GetText(), name);
+        const std::string info = bagScreen.txtItemInfo->GetText();
+        EXPECT_TRUE(info.starts_with(figures)) << info;
+        EXPECT_EQ(info.find('<'), std::string::npos) << info;
+        SaveShot(desk, h.engine, "SeedInBag_" + name);
+        ExpectSound("the bag's description of " + name);
+        game::UIManager::instance->CloseAll();
+        bag.RemoveItem(seed, bag.GetItemAmount(seed));
+        h.Step(10);
+    }
+    EXPECT_GE(seeds, 6);
 }
 
 }  // namespace

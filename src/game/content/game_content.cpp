@@ -10,6 +10,7 @@
 
 #include "engine/event/authored.h"
 #include "engine/log.h"
+#include "game/content/content_rules.h"
 #include "game/content/content_texts.h"
 #include "game/item/item_kinds.h"
 #include "game/power/power_controller.h"
@@ -65,6 +66,7 @@ public:
         LoadRun();
         LoadPowers();
         sprites_.ScenePicturesDraw();
+        CheckAcrossFiles();
         sprites_.AllFilesDecode();
         CheckSounds(Root(), content_->catalog_, sounds_);
         content_->pictures_ = sprites_.Names();
@@ -79,6 +81,8 @@ private:
         std::error_code ec;
         const fs::path folder = fs::absolute(Root() / content_texts::kItemFolder, ec);
         auto pictures = [this](const Torvane::Kaddo::InventoryItem& item, Torvane::Kaddo::ItemEntryReader& entry) {
+            itemOrigins_[&item] = engine::AssetOrigin{entry.File(), entry.Index(), item.ItemName()};
+            CheckUpgradeRequirements(item, entry);
             if (!item.Icon().empty())
                 if (auto problem = sprites_.Problem(item.Icon()); !problem.empty()) entry.Fail("m_Icon", problem);
             if (const auto* seed = dynamic_cast<const SeedItemController*>(&item))
@@ -140,9 +144,15 @@ private:
         content_->database_ = std::move(database);
     }
 
+    void CheckAcrossFiles() {
+        CheckNoResaleProfit(content_->catalog_, content_->run_, *content_->database_, itemOrigins_);
+        CheckRewardReplays(*content_->database_);
+    }
+
     std::unique_ptr<GameContent> content_;
     SpriteCheck sprites_;
     const SoundCheck& sounds_;
+    ItemOrigins itemOrigins_;
 };
 
 ContentLoad LoadGameContent(const fs::path& root, const PictureCheck& pictures, const SoundCheck& sounds) {
@@ -169,6 +179,8 @@ std::string StartGameContent(const PictureCheck& pictures, const SoundCheck& sou
     if (!load.content) return load.error;
     // Legal but likely mistakes are worth a line; they do not stop the game.
     (void)WarnAboutPowerContent(load.content->Database());
+    for (const auto& line : ForageAlreadyAllowedWarnings(load.content->Run(), load.content->Database()))
+        engine::Log::Warning(line);
     Installed() = std::move(load.content);
     return {};
 }

@@ -233,11 +233,14 @@ TEST_F(EffectOperationsTest, AnObjectArgumentThatIsGoneIsASkippedCallWithAWarnin
 class MeteorShowerTest : public EffectOperationsTest {
 protected:
     void SetUp() override {
+        real = LevelManager::effectLinks.meteorStrike;
         LevelManager::effectLinks.meteorStrike = [this](const engine::Handle<game::LandController>& land) {
             strikes.push_back(land.RawId());
         };
     }
-    void TearDown() override { LevelManager::effectLinks.meteorStrike = nullptr; }
+    // The real strike goes back, so a later test in the same run still strikes tiles.
+    void TearDown() override { LevelManager::effectLinks.meteorStrike = real; }
+    decltype(LevelManager::effectLinks.meteorStrike) real;
     void AddLands(int count) {
         for (int i = 0; i < count; ++i) {
             lands.push_back(h.engine.CreateObject("Land" + std::to_string(i)));

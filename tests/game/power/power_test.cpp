@@ -116,7 +116,9 @@ protected:
         power->intIncreamentRatio = 10;
         power->isBuy = true;
     }
-    ~PricePowerTest() override { ItemPriceIncreasePowerController::links.priceOf = nullptr; }
+    // The real links go back, so a later test in the same run still changes prices.
+    ~PricePowerTest() override { ItemPriceIncreasePowerController::links = real; }
+    ItemPriceIncreasePowerController::PriceLinks real = ItemPriceIncreasePowerController::links;
 
     testing_support::Harness h;
     InventoryItem carrot{InventoryItemSettings{.ItemName = "Carrot", .Flags = {"Food", "Sellable"}}};
