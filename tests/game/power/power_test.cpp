@@ -116,8 +116,10 @@ protected:
         power->intIncreamentRatio = 10;
         power->isBuy = true;
     }
-    ~PricePowerTest() override { ItemPriceIncreasePowerController::links.priceOf = nullptr; }
+    // The game's own links come back for the tests that follow, which play the shipped price events.
+    ~PricePowerTest() override { ItemPriceIncreasePowerController::links = gameLinks; }
 
+    const ItemPriceIncreasePowerController::PriceLinks gameLinks = ItemPriceIncreasePowerController::links;
     testing_support::Harness h;
     InventoryItem carrot{InventoryItemSettings{.ItemName = "Carrot", .Flags = {"Food", "Sellable"}}};
     InventoryItem pumpkin{InventoryItemSettings{.ItemName = "Pumpkin", .Flags = {"FOOD", "sellable"}}};
