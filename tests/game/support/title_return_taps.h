@@ -1,0 +1,88 @@
+// Leaves the farm for the title by its Title button and question, and continues from the title, by the pointer.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "game/run/level_manager.h"
+#include "game/scenes/farm_scene.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/title_scene.h"
+#include "game/support/day_start_taps.h"
+#include "game/ui/menu/main_menu_controller.h"
+#include "support/harness.h"
+
+namespace testing_support {
+
+/// The first active object of that name, or none.
+inline engine::SceneObject* ShownObject(engine::Engine& engine, const std::string& name) {
+    for (auto* o : engine.AllObjects())
+        if (o->GetName() == name && o->ActiveInHierarchy()) return o;
+    return nullptr;
+}
+
+/// Taps the centre of a shown widget, after a fresh layout.
+inline void TapOn(Harness& h, const engine::SceneObject& widget) {
+    engine::InstallUi(h.engine).LayoutAll();
+    const engine::Rect r = engine::RectTransform::Of(widget)->ScreenRect();
+    h.Tap({r.x + r.width / 2, r.y + r.height / 2});
+}
+
+/// Opens the program as a player finds it: the title scene, whose managers outlive it, then Play, and the first
+/// day start of the new farm tapped through.
+inline void StartFromTheTitle(Harness& h) {
+    game::RegisterGameScenes(h.engine);
+    ASSERT_TRUE(h.engine.LoadSceneNow(game::kTitleSceneIndex));
+    h.Step(2);
+    engine::SceneObject* play = ShownObject(h.engine, "Play");
+    ASSERT_NE(play, nullptr);
+    TapOn(h, *play);
+    for (int i = 0; i < 10 && h.engine.ActiveSceneIndex() != game::kFarmSceneIndex; ++i) h.Step();
+    ASSERT_EQ(h.engine.ActiveSceneIndex(), game::kFarmSceneIndex);
+    h.Step();
+    ASSERT_NE(game::LevelManager::instance.Get(), nullptr);
+    // The restore comes at the end of the first frame; the day start it replays follows.
+    const game::LevelManager& level = *game::LevelManager::instance.Get();
+    for (int i = 0; i < 10 && !level.IsDayStarting(); ++i) h.Step();
+    ASSERT_NO_FATAL_FAILURE(TapThroughDayStart(h, level));
+}
+
+/// Taps the farm's Title button and waits for its question to have opened; returns the question.
+inline engine::SceneObject* AskToLeave(Harness& h) {
+    engine::SceneObject* button = ShownObject(h.engine, "TitleButton");
+    EXPECT_NE(button, nullptr);
+    if (!button) return nullptr;
+    TapOn(h, *button);
+    h.Step(15);  // its show animation plays out
+    return ShownObject(h.engine, "ConfirmTitle");
+}
+
+/// Asks to leave, taps Leave and steps until the title scene is the one loaded.
+inline void LeaveForTheTitle(Harness& h) {
+    engine::SceneObject* question = AskToLeave(h);
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(TapButton(h, *question, "Leave"));
+    for (int i = 0; i < 10 && h.engine.ActiveSceneIndex() != game::kTitleSceneIndex; ++i) h.Step();
+    ASSERT_EQ(h.engine.ActiveSceneIndex(), game::kTitleSceneIndex);
+    h.Step(2);
+}
+
+/// Taps the title's Continue, then taps through the day start of the farm it restores.
+inline void ContinueFromTheTitle(Harness& h) {
+    auto* menu = h.engine.FindComponent<game::MainMenuController>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->btnContinue->interactable);
+    TapOn(h, menu->btnContinue->GetObject());
+    for (int i = 0; i < 10 && h.engine.ActiveSceneIndex() != game::kFarmSceneIndex; ++i) h.Step();
+    ASSERT_EQ(h.engine.ActiveSceneIndex(), game::kFarmSceneIndex);
+    h.Step();
+    ASSERT_NE(game::LevelManager::instance.Get(), nullptr);
+    // The restore comes at the end of the first frame; the day start it replays follows.
+    const game::LevelManager& level = *game::LevelManager::instance.Get();
+    for (int i = 0; i < 10 && !level.IsDayStarting(); ++i) h.Step();
+    ASSERT_NO_FATAL_FAILURE(TapThroughDayStart(h, level));
+}
+
+}  // namespace testing_support
