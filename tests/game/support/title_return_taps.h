@@ -59,14 +59,19 @@ inline engine::SceneObject* AskToLeave(Harness& h) {
     return ShownObject(h.engine, "ConfirmTitle");
 }
 
-/// Asks to leave, taps Leave and steps until the title scene is the one loaded.
-inline void LeaveForTheTitle(Harness& h) {
-    engine::SceneObject* question = AskToLeave(h);
-    ASSERT_NE(question, nullptr);
-    ASSERT_TRUE(TapButton(h, *question, "Leave"));
+/// Taps Leave on the open question and steps until the title scene is the one loaded.
+inline void AnswerLeave(Harness& h, const engine::SceneObject& question) {
+    ASSERT_TRUE(TapButton(h, question, "Leave"));
     for (int i = 0; i < 10 && h.engine.ActiveSceneIndex() != game::kTitleSceneIndex; ++i) h.Step();
     ASSERT_EQ(h.engine.ActiveSceneIndex(), game::kTitleSceneIndex);
     h.Step(2);
+}
+
+/// Asks to leave and answers Leave.
+inline void LeaveForTheTitle(Harness& h) {
+    engine::SceneObject* question = AskToLeave(h);
+    ASSERT_NE(question, nullptr);
+    ASSERT_NO_FATAL_FAILURE(AnswerLeave(h, *question));
 }
 
 /// Taps the title's Continue, then taps through the day start of the farm it restores.
