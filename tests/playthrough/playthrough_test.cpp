@@ -1,7 +1,7 @@
 // A whole playthrough in the desktop renderer, offscreen, from an empty data folder, every tap through SDL's own
 // event queue at the centre of what it aims for: the tutorial step by step, a first week to the rent, each of
-// the three ways out of a week, a quit during the new week's pop-ups and a Continue. Every state is saved as a
-// picture under the build folder's screens/.
+// the three ways out of a week, a quit during the new week's pop-ups and a Continue, a bought farm plot, and the
+// farm's way back to the title and on. Every state is saved as a picture under the build folder's screens/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +28,7 @@
 #include "game/farming/tiles_controller.h"
 #include "game/game_manager.h"
 #include "game/item/inventory_manager.h"
+#include "game/item/item_catalog.h"
 #include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
 #include "game/save/save_data.h"
@@ -408,6 +409,46 @@ protected:
         ASSERT_NE(button, nullptr) << choice;
         TapOn(*button);
     }
+    /// The shop's day happens to stock `name`, the coins for it were set aside, and the player buys one unit.
+    void BuyExpansion(const std::string& name, const std::string& label) {
+        auto* item = game::ItemCatalog::Game().As<game::EconomicItemController>(name);
+        ASSERT_NE(item, nullptr) << name;
+        Level().listItemInShop = {item};
+        UI().shopUI->NextDay();
+        Level().UpdateCurrency(item->intGetBuyPrice());
+        const int coins = Level().intCurrency();
+        TapOn(*Named("ShopButton"));
+        SceneObject* shop = &UI().shopUI->GetObject();
+        ASSERT_TRUE(Until([&] { return Shown(shop); }));
+        const SceneObject& slot = UI().shopUI->arrItemUIBuy.front()->GetObject();
+        TapOn(slot);  // the first touch tells what it is
+        Shot(label + "-shop-expansion");
+        Hold(RectOf(slot).Center(), [&] { return Level().intCurrency() < coins; });
+        EXPECT_EQ(Level().intCurrency(), coins - item->intGetBuyPrice());
+        Shot(label + "-shop-expansion-bought");
+        TapOn(*ButtonIn(*shop, "Close"));
+        Frame(10);
+    }
+    /// The farm's Title button, its question, the interstitial on the way, and Continue on the title.
+    void BackToTitleAndContinue(const std::string& label) {
+        TapOn(*Named("TitleButton"));
+        SceneObject* question = nullptr;
+        ASSERT_TRUE(Until([&] { return Shown(question = Named("ConfirmTitle")); }, 30));
+        Shot(label + "-title-question");
+        TapOn(*ButtonIn(*question, "Leave"));
+        ASSERT_TRUE(Until([&] { return E().ActiveSceneName() == game::kTitleSceneName; }, 10));
+        ASSERT_TRUE(Until([&] { return Shown(Overlay("Ad")); }, 30));
+        Shot(label + "-title-interstitial", 5);
+        TapOn(*ButtonIn(*Overlay("Ad"), "Close"));
+        Shot(label + "-title", 5);
+        auto* menu = E().FindComponent<game::MainMenuController>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->btnContinue->interactable);
+        TapOn(menu->btnContinue->GetObject());
+        ASSERT_TRUE(Until([&] { return E().ActiveSceneName() == game::kFarmSceneName; }, 10));
+        Frame(3);
+        ASSERT_NO_FATAL_FAILURE(PlayDayStart(label + "-continued"));
+    }
     void Watch(const std::string& label) {
         // The store's rewarded card: an ad for a little premium cash.
         TapOn(*Named("StoreButton"));
@@ -504,6 +545,18 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     EXPECT_EQ(BagWith("Seed"), seedsBefore);
     Shot("continued-farm-bars", 5);
 
+    // A farm plot from the shop joins the lands; the next morning keeps it, and it is there after a way back to the
+    // title and a Continue.
+    ASSERT_NO_FATAL_FAILURE(BuyExpansion("Farm Plot", "week2"));
+    EXPECT_EQ(Level().listLands.size(), 3u);
+    Shot("week2-farm-plot", 5);
+    ASSERT_NO_FATAL_FAILURE(Sleep("week2-day2"));
+    ASSERT_NO_FATAL_FAILURE(BackToTitleAndContinue("week2-day2"));
+    EXPECT_EQ(Level().intWeek, 2);
+    EXPECT_EQ(Level().intDay, 2);
+    EXPECT_EQ(Level().listLands.size(), 3u);
+    const int coinsKept = Level().intCurrency();
+
     // The second week ends paid with premium cash, earned from the store's rewarded video; the rent is charged once.
     ASSERT_NO_FATAL_FAILURE(Watch("week2"));
     ASSERT_GE(Cash(), 1);
@@ -523,7 +576,7 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     EXPECT_EQ(Level().intWeek, 3);
     EXPECT_EQ(Level().intRent, 145);
     EXPECT_EQ(Cash(), cashBefore - 1);
-    EXPECT_EQ(Level().intCurrency(), coins - 50);
+    EXPECT_EQ(Level().intCurrency(), coinsKept);
 
     // The third week's rent is more than the coins: giving up is the way out, and the title can still continue.
     ASSERT_NO_FATAL_FAILURE(Sleep());

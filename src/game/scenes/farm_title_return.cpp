@@ -14,6 +14,10 @@ namespace game::farm {
 
 namespace texts = title_return_texts;
 
+namespace {
+constexpr const char* kButtonFace = "ui_button";
+}  // namespace
+
 void BuildTitleReturn(engine::SceneObject& hudLayer, engine::SceneObject& popUpLayer, LevelManager& level) {
     // The question covers the whole farm: nothing behind it answers a tap until it is answered.
     engine::SceneObject* root = kit::Shade(&popUpLayer, "ConfirmTitle");
@@ -33,8 +37,10 @@ void BuildTitleReturn(engine::SceneObject& hudLayer, engine::SceneObject& popUpL
     root->SetActive(false);
 
     // Under the panel buttons on the right edge, in the same column and size.
-    engine::Button* button = kit::Button(&hudLayer, "TitleButton", std::string(texts::kButton), {1, 1}, {-70, -480},
+    engine::Button* button = kit::Button(&hudLayer, texts::kButtonObject, std::string(texts::kButton), {1, 1}, {-70, -480},
                                          {110, 70}, kit::kButton);
+    // Framed like the panel buttons above it, so it reads as one of them.
+    button->GetObject().GetComponent<engine::Image>()->sprite = kButtonFace;
     const engine::Handle<engine::Text> infoHeld(info);
     button->onClick.AddListener(&question, [held, infoHeld] {
         // What is lost depends on whether a day start has kept the run yet.

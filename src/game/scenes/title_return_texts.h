@@ -4,6 +4,9 @@
 
 namespace game::title_return_texts {
 
+/// The button's object in the HUD layer; the tutorial takes it away, as the lesson keeps nothing to come back to.
+inline constexpr const char* kButtonObject = "TitleButton";
+
 inline constexpr std::string_view kButton = "Title";
 inline constexpr std::string_view kQuestion = "Back to the title?";
 /// The run was kept at this day's start: only what was done since then is lost.

@@ -69,4 +69,14 @@ TEST_F(TitleReturnTest, TheQuestionSaysWhatIsLostStayingChangesNothingAndLeaving
     EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
 }
 
+// The lesson keeps nothing: from the title it would only start again, so its farm has no way there.
+TEST_F(TitleReturnTest, TheTutorialOffersNoWayToTheTitle) {
+    game::RegisterGameScenes(h.engine);
+    h.Build([](engine::Engine& e) { e.CreateObject("GameManager")->AddComponent<game::GameManager>(); });
+    const game::FarmScene tutorial = game::BuildTutorialScene(h.engine);
+    h.Step(5);
+    EXPECT_EQ(testing_support::ShownObject(h.engine, texts::kButtonObject), nullptr);
+    EXPECT_NE(testing_support::ShownObject(h.engine, "ShopButton"), nullptr);
+}
+
 }  // namespace
