@@ -440,14 +440,18 @@ protected:
         ASSERT_TRUE(Until([&] { return Shown(Overlay("Ad")); }, 30));
         Shot(label + "-title-interstitial", 5);
         TapOn(*ButtonIn(*Overlay("Ad"), "Close"));
-        Shot(label + "-title", 5);
+        ASSERT_NO_FATAL_FAILURE(ContinueOnTheTitle(label + "-title", label + "-continued"));
+    }
+    /// The title with its Continue open, tapped, and the restored farm's day start played.
+    void ContinueOnTheTitle(const std::string& titleShot, const std::string& dayStart) {
+        Shot(titleShot, 5);
         auto* menu = E().FindComponent<game::MainMenuController>();
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->btnContinue->interactable);
         TapOn(menu->btnContinue->GetObject());
         ASSERT_TRUE(Until([&] { return E().ActiveSceneName() == game::kFarmSceneName; }, 10));
         Frame(3);
-        ASSERT_NO_FATAL_FAILURE(PlayDayStart(label + "-continued"));
+        ASSERT_NO_FATAL_FAILURE(PlayDayStart(dayStart));
     }
     void Watch(const std::string& label) {
         // The store's rewarded card: an ad for a little premium cash.
@@ -525,14 +529,7 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     Quit();
     ASSERT_NO_FATAL_FAILURE(Start());
     Frame(2);
-    Shot("title-continue", 5);
-    auto* menu = E().FindComponent<game::MainMenuController>();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(menu->btnContinue->interactable);
-    TapOn(menu->btnContinue->GetObject());
-    ASSERT_TRUE(Until([&] { return E().ActiveSceneName() == game::kFarmSceneName; }, 10));
-    Frame(3);
-    ASSERT_NO_FATAL_FAILURE(PlayDayStart("continued"));
+    ASSERT_NO_FATAL_FAILURE(ContinueOnTheTitle("title-continue", "continued"));
     EXPECT_EQ(Level().intWeek, 2);
     EXPECT_EQ(Level().intDay, 1);
     EXPECT_EQ(Level().intRent, 85);

@@ -1,6 +1,7 @@
 // What the shop's expansions do on the farm: a bigger bag, a new land, a wider stall, each up to where the farm's
 // screens and the run can show it.
 #include <cstddef>
+#include <string>
 
 #include "engine/event/authored.h"
 #include "game/item/inventory_manager.h"

@@ -99,13 +99,6 @@ protected:
         ASSERT_TRUE(testing_support::TapButton(h, Shop().GetObject(), "Close"));
         h.Step(10);
     }
-    /// Next day and Sleep, then the day start: the run is kept at its start.
-    void Sleep() {
-        TapOn(game::LastFarmScene().btnNextDay->GetObject());
-        h.Step(15);
-        TapOn(game::LastFarmScene().btnConfirmNextDay->GetObject());
-        ASSERT_NO_FATAL_FAILURE(testing_support::TapThroughDayStart(h, Level()));
-    }
     [[nodiscard]] static std::string Line() { return Shop().txtItemInfo->GetText(); }
 
     int drawn = 0;  ///< units of the item the last stock drew
@@ -170,7 +163,7 @@ TEST_P(ExpansionTest, IsOnSaleGrowsWhenBoughtOutlivesAContinueAndIsRefusedOnceIt
     ASSERT_NO_FATAL_FAILURE(CloseShop());
 
     // Kept by the next morning's save, back from the title.
-    ASSERT_NO_FATAL_FAILURE(Sleep());
+    ASSERT_NO_FATAL_FAILURE(testing_support::Sleep(h));
     ASSERT_EQ(Level().intTotalDay, 2);
     ASSERT_TRUE(engine::StoredSettings::Current().Has("Data"));
     ASSERT_NO_FATAL_FAILURE(testing_support::LeaveForTheTitle(h));

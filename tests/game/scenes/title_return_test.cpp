@@ -23,12 +23,6 @@ protected:
         return "(no info)";
     }
     [[nodiscard]] static std::string Stored() { return engine::StoredSettings::Current().GetString("Data", ""); }
-    void Sleep() {
-        TapOn(game::LastFarmScene().btnNextDay->GetObject());
-        h.Step(15);
-        TapOn(game::LastFarmScene().btnConfirmNextDay->GetObject());
-        ASSERT_NO_FATAL_FAILURE(testing_support::TapThroughDayStart(h, Level()));
-    }
 };
 
 TEST_F(TitleReturnTest, TheQuestionSaysWhatIsLostStayingChangesNothingAndLeavingKeepsTheDaysStart) {
@@ -49,7 +43,7 @@ TEST_F(TitleReturnTest, TheQuestionSaysWhatIsLostStayingChangesNothingAndLeaving
     EXPECT_FALSE(engine::StoredSettings::Current().Has("Data"));
 
     // The next morning keeps the run; what is earned after it is the day's work that leaving loses.
-    ASSERT_NO_FATAL_FAILURE(Sleep());
+    ASSERT_NO_FATAL_FAILURE(testing_support::Sleep(h));
     const std::string kept = Stored();
     ASSERT_FALSE(kept.empty());
     const int coinsKept = Level().intCurrency();

@@ -1,4 +1,4 @@
-// Leaves the farm for the title by its Title button and question, and continues from the title, by the pointer.
+// Pointer walks between the title and the farm: a program start, a night, the way back to the title and a Continue.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_scene.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/title_return_texts.h"
 #include "game/scenes/title_scene.h"
 #include "game/support/day_start_taps.h"
 #include "game/ui/menu/main_menu_controller.h"
@@ -30,6 +31,26 @@ inline void TapOn(Harness& h, const engine::SceneObject& widget) {
     h.Tap({r.x + r.width / 2, r.y + r.height / 2});
 }
 
+/// Next day and Sleep on the farm, then the day start tapped through: from the second day on, it keeps the run.
+inline void Sleep(Harness& h) {
+    TapOn(h, game::LastFarmScene().btnNextDay->GetObject());
+    h.Step(15);
+    TapOn(h, game::LastFarmScene().btnConfirmNextDay->GetObject());
+    ASSERT_NO_FATAL_FAILURE(TapThroughDayStart(h, *game::LevelManager::instance.Get()));
+}
+
+/// Steps until the farm the title asked for has loaded, then taps through its first day start (a restored run's
+/// comes after the restore, at the end of the first frame).
+inline void PlayFirstDayStart(Harness& h) {
+    for (int i = 0; i < 10 && h.engine.ActiveSceneIndex() != game::kFarmSceneIndex; ++i) h.Step();
+    ASSERT_EQ(h.engine.ActiveSceneIndex(), game::kFarmSceneIndex);
+    h.Step();
+    ASSERT_NE(game::LevelManager::instance.Get(), nullptr);
+    const game::LevelManager& level = *game::LevelManager::instance.Get();
+    for (int i = 0; i < 10 && !level.IsDayStarting(); ++i) h.Step();
+    ASSERT_NO_FATAL_FAILURE(TapThroughDayStart(h, level));
+}
+
 /// Opens the program as a player finds it: the title scene, whose managers outlive it, then Play, and the first
 /// day start of the new farm tapped through.
 inline void StartFromTheTitle(Harness& h) {
@@ -39,19 +60,12 @@ inline void StartFromTheTitle(Harness& h) {
     engine::SceneObject* play = ShownObject(h.engine, "Play");
     ASSERT_NE(play, nullptr);
     TapOn(h, *play);
-    for (int i = 0; i < 10 && h.engine.ActiveSceneIndex() != game::kFarmSceneIndex; ++i) h.Step();
-    ASSERT_EQ(h.engine.ActiveSceneIndex(), game::kFarmSceneIndex);
-    h.Step();
-    ASSERT_NE(game::LevelManager::instance.Get(), nullptr);
-    // The restore comes at the end of the first frame; the day start it replays follows.
-    const game::LevelManager& level = *game::LevelManager::instance.Get();
-    for (int i = 0; i < 10 && !level.IsDayStarting(); ++i) h.Step();
-    ASSERT_NO_FATAL_FAILURE(TapThroughDayStart(h, level));
+    ASSERT_NO_FATAL_FAILURE(PlayFirstDayStart(h));
 }
 
 /// Taps the farm's Title button and waits for its question to have opened; returns the question.
 inline engine::SceneObject* AskToLeave(Harness& h) {
-    engine::SceneObject* button = ShownObject(h.engine, "TitleButton");
+    engine::SceneObject* button = ShownObject(h.engine, game::title_return_texts::kButtonObject);
     EXPECT_NE(button, nullptr);
     if (!button) return nullptr;
     TapOn(h, *button);
@@ -80,14 +94,7 @@ inline void ContinueFromTheTitle(Harness& h) {
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->btnContinue->interactable);
     TapOn(h, menu->btnContinue->GetObject());
-    for (int i = 0; i < 10 && h.engine.ActiveSceneIndex() != game::kFarmSceneIndex; ++i) h.Step();
-    ASSERT_EQ(h.engine.ActiveSceneIndex(), game::kFarmSceneIndex);
-    h.Step();
-    ASSERT_NE(game::LevelManager::instance.Get(), nullptr);
-    // The restore comes at the end of the first frame; the day start it replays follows.
-    const game::LevelManager& level = *game::LevelManager::instance.Get();
-    for (int i = 0; i < 10 && !level.IsDayStarting(); ++i) h.Step();
-    ASSERT_NO_FATAL_FAILURE(TapThroughDayStart(h, level));
+    ASSERT_NO_FATAL_FAILURE(PlayFirstDayStart(h));
 }
 
 }  // namespace testing_support
