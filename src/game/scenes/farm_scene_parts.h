@@ -29,7 +29,7 @@ namespace farm {
 /// Lands, bag, run, powers and the camera, in the order their first frame relies on.
 void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial);
 
-/// Lays more of `field` (the meadow piece over `area`) around it whenever a land of the run comes near its rim, and
+/// Lays more of `field` (the meadow patch over `area`) around it whenever a land of the run comes near its rim, and
 /// widens the camera's bounds to match.
 void SpreadFieldUnderLands(engine::SpriteRenderer& field, engine::Rect area, engine::CameraController& camera,
                            LevelManager& level);
