@@ -47,6 +47,7 @@
 #include "game/ui/shop/item_shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -94,17 +95,13 @@ bool Shown(const SceneObject* o) { return o && o->ActiveInHierarchy(); }
 class PlaythroughTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "farm_playthrough";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        // A folder of this run's own: another build's playthrough on the same machine keeps its saves apart.
+        folder = data.Path();
         screens = std::filesystem::path(FARM_SCREENS_DIR);
         std::filesystem::remove_all(screens);
         std::filesystem::create_directories(screens);
     }
-    void TearDown() override {
-        program.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { program.reset(); }
 
     void Start() {
         program = std::make_unique<Program>(folder);
@@ -478,6 +475,7 @@ protected:
 
     engine::LogCapture log;  ///< first, so it hears every program start and end
     static constexpr int kSettle = 10;  ///< frames for a pop-up's show animation (0.15 s) to play out
+    testing_support::TempFolder data;
     std::filesystem::path folder, screens;
     std::unique_ptr<Program> program;
     Vec2 sleepAt{};
