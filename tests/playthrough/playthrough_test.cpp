@@ -1,7 +1,7 @@
 // A whole playthrough in the desktop renderer, offscreen, from an empty data folder, every tap through SDL's own
 // event queue at the centre of what it aims for: the tutorial step by step, a first week to the rent, each of
-// the three ways out of a week, a quit during the new week's pop-ups and a Continue. Every state is saved as a
-// picture under the build folder's screens/.
+// the three ways out of a week, a quit during the new week's pop-ups and a Continue, a bought farm plot, and the
+// farm's way back to the title and on. Every state is saved as a picture under the build folder's screens/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +53,7 @@
 #include "game/ui/shop/item_shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -127,18 +128,14 @@ protected:
     void SetUp() override {
         const WindowSize size = GetParam();
         const bool first = size.width == 1280 && size.height == 720;
-        folder = std::filesystem::temp_directory_path() / ("farm_playthrough_" + SizeName(size));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        // A folder of this run's own: another build's playthrough on the same machine keeps its saves apart.
+        folder = data.Path();
         // The first size's pictures are the screens folder itself; any other size's lie beside it.
         screens = std::filesystem::path(std::string(FARM_SCREENS_DIR) + (first ? "" : "-" + SizeName(size)));
         std::filesystem::remove_all(screens);
         std::filesystem::create_directories(screens);
     }
-    void TearDown() override {
-        program.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { program.reset(); }
 
     void Start() {
         program = std::make_unique<Program>(folder, GetParam().width, GetParam().height);
@@ -459,6 +456,50 @@ protected:
         ASSERT_NE(button, nullptr) << choice;
         TapOn(*button);
     }
+    /// The shop's day happens to stock `name`, the coins for it were set aside, and the player buys one unit.
+    void BuyExpansion(const std::string& name, const std::string& label) {
+        auto* item = game::ItemCatalog::Game().As<game::EconomicItemController>(name);
+        ASSERT_NE(item, nullptr) << name;
+        Level().listItemInShop = {item};
+        UI().shopUI->NextDay();
+        Level().UpdateCurrency(item->intGetBuyPrice());
+        const int coins = Level().intCurrency();
+        TapOn(*Named("ShopButton"));
+        SceneObject* shop = &UI().shopUI->GetObject();
+        ASSERT_TRUE(Until([&] { return Shown(shop); }));
+        const SceneObject& slot = UI().shopUI->arrItemUIBuy.front()->GetObject();
+        TapOn(slot);  // the first touch tells what it is
+        Shot(label + "-shop-expansion");
+        Hold(RectOf(slot).Center(), [&] { return Level().intCurrency() < coins; });
+        EXPECT_EQ(Level().intCurrency(), coins - item->intGetBuyPrice());
+        Shot(label + "-shop-expansion-bought");
+        TapOn(*ButtonIn(*shop, "Close"));
+        Frame(10);
+    }
+    /// The farm's Title button, its question, the interstitial on the way, and Continue on the title.
+    void BackToTitleAndContinue(const std::string& label) {
+        TapOn(*Named("TitleButton"));
+        SceneObject* question = nullptr;
+        ASSERT_TRUE(Until([&] { return Shown(question = Named("ConfirmTitle")); }, 30));
+        Shot(label + "-title-question");
+        TapOn(*ButtonIn(*question, "Leave"));
+        ASSERT_TRUE(Until([&] { return E().ActiveSceneName() == game::kTitleSceneName; }, 10));
+        ASSERT_TRUE(Until([&] { return Shown(Overlay("Ad")); }, 30));
+        Shot(label + "-title-interstitial", 5);
+        TapOn(*ButtonIn(*Overlay("Ad"), "Close"));
+        ASSERT_NO_FATAL_FAILURE(ContinueOnTheTitle(label + "-title", label + "-continued"));
+    }
+    /// The title with its Continue open, tapped, and the restored farm's day start played.
+    void ContinueOnTheTitle(const std::string& titleShot, const std::string& dayStart) {
+        Shot(titleShot, 5);
+        auto* menu = E().FindComponent<game::MainMenuController>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->btnContinue->interactable);
+        TapOn(menu->btnContinue->GetObject());
+        ASSERT_TRUE(Until([&] { return E().ActiveSceneName() == game::kFarmSceneName; }, 10));
+        Frame(3);
+        ASSERT_NO_FATAL_FAILURE(PlayDayStart(dayStart));
+    }
     void Watch(const std::string& label) {
         // The store's rewarded card: an ad for a little premium cash.
         TapOn(*Named("StoreButton"));
@@ -580,6 +621,7 @@ protected:
 
     engine::LogCapture log;  ///< first, so it hears every program start and end
     static constexpr int kSettle = 10;  ///< frames for a pop-up's show animation (0.15 s) to play out
+    testing_support::TempFolder data;
     std::filesystem::path folder, screens;
     std::unique_ptr<Program> program;
     Vec2 sleepAt{};
@@ -635,14 +677,7 @@ TEST_P(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     Quit();
     ASSERT_NO_FATAL_FAILURE(Start());
     Frame(2);
-    Shot("title-continue", 5);
-    auto* menu = E().FindComponent<game::MainMenuController>();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(menu->btnContinue->interactable);
-    TapOn(menu->btnContinue->GetObject());
-    ASSERT_TRUE(Until([&] { return E().ActiveSceneName() == game::kFarmSceneName; }, 10));
-    Frame(3);
-    ASSERT_NO_FATAL_FAILURE(PlayDayStart("continued"));
+    ASSERT_NO_FATAL_FAILURE(ContinueOnTheTitle("title-continue", "continued"));
     EXPECT_EQ(Level().intWeek, 2);
     EXPECT_EQ(Level().intDay, 1);
     EXPECT_EQ(Level().intRent, 85);
@@ -654,6 +689,18 @@ TEST_P(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     EXPECT_FALSE(BagWith("Seed").empty());
     EXPECT_EQ(BagWith("Seed"), seedsBefore);
     Shot("continued-farm-bars", 5);
+
+    // A farm plot from the shop joins the lands; the next morning keeps it, and it is there after a way back to the
+    // title and a Continue.
+    ASSERT_NO_FATAL_FAILURE(BuyExpansion("Farm Plot", "week2"));
+    EXPECT_EQ(Level().listLands.size(), 3u);
+    Shot("week2-farm-plot", 5);
+    ASSERT_NO_FATAL_FAILURE(Sleep("week2-day2"));
+    ASSERT_NO_FATAL_FAILURE(BackToTitleAndContinue("week2-day2"));
+    EXPECT_EQ(Level().intWeek, 2);
+    EXPECT_EQ(Level().intDay, 2);
+    EXPECT_EQ(Level().listLands.size(), 3u);
+    const int coinsKept = Level().intCurrency();
 
     // The second week ends paid with premium cash, earned from the store's rewarded video; the rent is charged once.
     ASSERT_NO_FATAL_FAILURE(Watch("week2"));
@@ -674,7 +721,7 @@ TEST_P(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     EXPECT_EQ(Level().intWeek, 3);
     EXPECT_EQ(Level().intRent, 145);
     EXPECT_EQ(Cash(), cashBefore - 1);
-    EXPECT_EQ(Level().intCurrency(), coins - 50);
+    EXPECT_EQ(Level().intCurrency(), coinsKept);
 
     // The third week's rent is more than the coins: giving up is the way out, and the title can still continue.
     ASSERT_NO_FATAL_FAILURE(Sleep());

@@ -131,6 +131,7 @@ FarmPanels BuildPanels(engine::SceneObject& layer, FarmScene& scene, UIManager& 
     AddCoinReadOut(shop->GetObject());
 
     panels.bag = BuildBagScreen(layer, bagInventory);
+    BindExpansions(*shop, *panels.bag, scene);
     panels.workshop = BuildWorkshopScreen(layer, bagInventory);
     StoreScreen store = BuildStoreScreen(layer);
     panels.store = store.panel.Get();

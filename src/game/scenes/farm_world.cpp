@@ -113,6 +113,7 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
     pan->bounds = kFieldArea;
     level->cameraPanAndZoom = pan;
     scene.camera = cam;
+    SpreadFieldUnderLands(*ground, kFieldArea, *pan, *level);
 
     LevelManager::links.setCameraSwitches = [](const engine::Handle<engine::CameraController>& controller, bool on) {
         if (auto* c = controller.Get()) c->SetPanAndZoom(on);

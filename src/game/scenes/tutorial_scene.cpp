@@ -9,6 +9,7 @@
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_lands.h"
 #include "game/scenes/farm_scene_parts.h"
+#include "game/scenes/title_return_texts.h"
 #include "game/tutorial/tutorial_builder.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/hud/farm_framing.h"
@@ -95,7 +96,11 @@ FarmScene BuildTutorialScene(engine::Engine& engine) {
     objects.wateringCan = catalog.Find("Watering Can");
     objects.scythe = catalog.Find("Scythe");
     objects.shop = ui->shopUI.Get();
-    if (engine::SceneObject* hud = scene.layers.hud.Get()) objects.shopButton = hud->Find("ShopButton");
+    if (engine::SceneObject* hud = scene.layers.hud.Get()) {
+        objects.shopButton = hud->Find("ShopButton");
+        // A lesson left for the title would only start again, so it offers no way there.
+        if (engine::SceneObject* title = hud->Find(std::string("TopBar/") + title_return_texts::kButtonObject)) title->SetActive(false);
+    }
     if (objects.shop) objects.sellTab = objects.shop->GetObject().Find("SellTab");
     objects.bannerPositions = {kBannerHigh, kBannerLow};
     objects.keepClear = {scene.layers.hud.Get(), scene.layers.panels.Get()};

@@ -44,10 +44,18 @@ TEST(ScreenDetails, ARefreshLeavesNoCardRaisedOrChosen) {
     screen_states::detail::TapButton("ShopButton")(s);
     const auto& cards = game::UIManager::instance->shopUI->arrItemUIBuy;
     ASSERT_GT(cards.size(), 1u);
-    game::ItemShopUIController& second = *cards[1].Get();
+    // A card past the first the coins can buy (the day's stock may hold an expansion the run cannot afford yet).
+    game::ItemShopUIController* chosen = nullptr;
+    const int coins = game::LevelManager::instance->intCurrency();
+    for (std::size_t i = 1; i < cards.size() && !chosen; ++i)
+        if (auto* card = cards[i].Get(); card && card->item && card->item->Item() && card->GetObject().ActiveInHierarchy() &&
+                                         card->intPrice > 0 && card->intPrice <= coins)
+            chosen = card;
+    ASSERT_NE(chosen, nullptr) << "a card past the first the coins can buy";
+    game::ItemShopUIController& second = *chosen;
     screen_states::detail::TapCentreOf(s, second.GetObject());
     s.step(30);
-    ASSERT_TRUE(second.isSelected) << "the second card must be affordable to be chosen";
+    ASSERT_TRUE(second.isSelected) << "the card must be affordable to be chosen";
     ASSERT_GT(second.GetObject().localScale.x, 1.01f) << "a chosen card stands raised";
 
     ASSERT_TRUE(s.TapOn("Refresh"));

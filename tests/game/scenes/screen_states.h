@@ -313,6 +313,7 @@ inline std::vector<Row> Rows() {
         {"quest selection", false, true, TapButton("Villagers"), Named("QuestScreen")},
         {"quest dialogue", false, true, TakeFirstQuest, Named("QuestScreen")},
         {"next-day confirmation", false, false, TapButton("NextDay"), Named("ConfirmNextDay")},
+        {"back-to-title question", false, true, WithQuest(TapButton("TitleButton")), Named("ConfirmTitle")},
         {"current quest card", false, false, WithQuest(TapButton("QuestCard")), Named("CurrentQuest")},
         {"end of the week", false, false,
          [](Stage& s) {

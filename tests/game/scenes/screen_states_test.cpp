@@ -101,7 +101,7 @@ int ExpectEveryButtonTakesItsTap(Played& p, const Row& row) {
                 << (target.Parent() ? target.Parent()->GetName() : "") << ") hits "
                 << (hit ? hit->GetObject().GetName() : "nothing");
             // A button drawn for the player must answer the tap it takes.
-            EXPECT_GT(button->onClick.ListenerCount(), 0u)
+            EXPECT_GT(button->onClick.ListenerCount() + button->onClick.Calls().size(), 0u)
                 << row.name << ": " << target.GetName() << " (under "
                 << (target.Parent() ? target.Parent()->GetName() : "") << ") does nothing";
             ++checked;
