@@ -1,11 +1,15 @@
 // The composition root: reads the options, loads and checks the authored data, installs the stored settings,
 // services and widgets, registers the game's scenes and hands the engine to the desktop loop.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "backends/sdl/desktop.h"
+#include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
 #include "engine/services/desktop_overlay.h"
@@ -20,6 +24,38 @@
 namespace {
 constexpr int kKaddoSampleIndex = 3;
 constexpr const char* kKaddoSampleName = "KaddoSample";
+
+/// Sends stderr nowhere while it lives. The picture decoder prints its own complaints there, and a picture it
+/// refuses is reported in the content check's one line.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) ::close(nowhere);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+/// The content check's decoder: the plain check first, so a file cut short or a picture too large is refused
+/// without waking the decoder, which would allocate a large one whole from its header.
+bool PictureDecodes(const std::filesystem::path& picture) {
+    if (!game::IsWellFormedPng(picture)) return false;
+    const QuietStderr quiet;
+    return !engine::sdl::LoadPicture(picture.string()).Empty();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,9 +66,8 @@ int main(int argc, char** argv) {
     }
     engine::sdl::ApplyEarlyOptions(*parsed.options);
     // Bad authored data ends the program here, before the player's folder is touched or a window opens.
-    // The plain check first: a file cut short is refused without the decoder's own complaint on stderr.
-    const std::string contentError = game::StartGameContent([](const std::filesystem::path& picture) {
-        return game::IsWellFormedPng(picture) && !engine::sdl::LoadPicture(picture.string()).Empty();
+    const std::string contentError = game::StartGameContent(PictureDecodes, [](const std::filesystem::path& sound) {
+        return game::IsWellFormedWav(sound) && engine::sdl::DecodesSound(sound.string());
     });
     if (!contentError.empty()) {
         std::fprintf(stderr, "farm: %s\n", contentError.c_str());

@@ -28,7 +28,8 @@ public:
     [[nodiscard]] bool isContinue() const { return isContinue_; }
 
     void Initialize();
-    /// Adds a signed change (saturated to the int range) and stores the new total at once, also for 0.
+    /// Adds a signed change (saturated to the int range) and stores the new total at once, also for 0; inside an
+    /// open settings batch it is committed with the batch's other writes.
     void UpdateCash(int _intCash);
     void PlayClick(bool _isContinue);
     void Restart();

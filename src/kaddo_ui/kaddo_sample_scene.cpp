@@ -19,6 +19,12 @@ using namespace Torvane::Kaddo;
 namespace texts = Torvane::Kaddo::ui_texts;
 using engine::Vec2;
 
+namespace {
+// The needed-items card: its name and caption above the rows.
+constexpr float NeedsHeaderHeight = 62;
+constexpr float NeedsRowSpacing = 4;
+}  // namespace
+
 bool KaddoExampleWorldController::HasReferences() const {
     return TestStorage && TestBuilder && PlayerInventory && StorageUI && BuilderUI;
 }
@@ -39,7 +45,12 @@ void KaddoExampleWorldController::Start() {
 }
 
 void KaddoExampleWorldController::Update() {
+    // The builder pays from the box's global storage and fills the bag, also while the storage screen lies open
+    // under the builder screen; the storage screen is kept true to both.
+    if (StorageUI && StorageUI->IsVisible) StorageUI->SyncWithInventories();
     if (!engine::Input::GetMouseButton(0)) return;
+    // A screen, bar or card under the pointer takes the hold; the box or bench behind it must not open as well.
+    if (engine::IsPointerOverUi()) return;
     if (!HasReferences()) {
         engine::Log::Error(texts::SampleMissingReference, this);
         return;
@@ -73,6 +84,58 @@ void KaddoExampleWorldController::ShowBuilder() {
     }
     BuilderUI->GetObject().SetActive(true);
     BuilderUI->Show(TestBuilder.Get(), PlayerInventory.Get());
+}
+
+int CraftNeedsTracker::HeldFor(const InventoryItem* item) const {
+    int held = PlayerInventory ? PlayerInventory->GetItemAmount(item) : 0;
+    if (Builder && Builder->UseGlobalStorage()) held += StorageController::GlobalStorage()->GetItemAmount(item);
+    return held;
+}
+
+void CraftNeedsTracker::Update() {
+    NeededItemsElement* panel = Panel.Get();
+    if (!panel) return;
+    const ItemElement* picked = BuilderUI ? BuilderUI->SelectedItem() : nullptr;
+    const InventoryItem* item = picked ? picked->Item : nullptr;
+    if (item != m_Shown) Show(item);
+    // Parked off screen, the card would still be laid out and drawn out there; it is faded out instead.
+    if (auto* fade = panel->GetComponent<engine::GroupFade>()) fade->alpha = panel->CurrentAnchor() ? 1.f : 0.f;
+    for (auto& [row, need] : m_Rows) {
+        SimpleItemElement* shown = row.Get();
+        if (!shown || !shown->ItemAmount) continue;
+        const int held = HeldFor(shown->AssignedItem());
+        shown->ItemAmount->SetText(texts::SampleHeldOfNeeded(held, need));
+        shown->ItemAmount->color = held >= need ? engine::Color::Black() : BuilderUI->CannotCraftColor;
+    }
+}
+
+void CraftNeedsTracker::Show(const InventoryItem* item) {
+    m_Shown = item;
+    m_Rows.clear();
+    NeededItemsElement* panel = Panel.Get();
+    if (!item || !Anchor) {
+        panel->HidePanel();
+        return;
+    }
+    InventoryItemAmountList list;
+    for (const auto& need : item->CraftingReqirements())
+        if (need.Item) list.Items.push_back(need);
+    panel->ShowPanel(Anchor.Get(), &list);
+    panel->UpdatePosition();  // placed at once, not a frame later off screen
+    if (Title) Title->SetText(item->ItemName() + std::string(texts::SampleNeedsSuffix));
+    if (engine::SceneObject* layout = ObjectOf(panel->ItemLayout)) {
+        std::size_t next = 0;
+        for (int i = 0; i < layout->ChildCount(); ++i) {
+            engine::SceneObject* child = layout->Child(i);
+            auto* row = child->GetComponent<SimpleItemElement>();
+            if (!row || child->IsDestroyRequested() || next >= list.Items.size()) continue;
+            m_Rows.emplace_back(row, list.Items[next++].Amount);
+        }
+    }
+    // The card grows with its rows, so a short recipe leaves no empty box under the bench.
+    const auto rows = static_cast<float>(m_Rows.size());
+    engine::RectTransform* rect = panel->AssignedRectTransform();
+    rect->sizeDelta = {rect->sizeDelta.x, NeedsHeaderHeight + rows * (SimpleItemElement::ElementHeight + NeedsRowSpacing) + 10};
 }
 
 namespace {
@@ -127,7 +190,8 @@ DetailedItemElement* DetailsCard(engine::SceneObject* parent, Vec2 anchorMin, Ve
     AddImage(card, {0.95f, 0.9f, 0.78f, 1});
     auto* details = card->AddComponent<DetailedItemElement>();
     details->ItemImage = AddImage(MakeRect(card, "Icon", {0, 1}, {0, 1}, {60, -60}, {90, 90}), engine::Color::White());
-    details->ItemNameText = AddText(MakeRect(card, "Name", {0, 1}, {1, 1}, {60, -35}, {-130, 40}), "", 28);
+    // The name starts right of the icon and runs to the card's edge, so two-word names stay on one line.
+    details->ItemNameText = AddText(MakeRect(card, "Name", {0, 1}, {1, 1}, {52, -35}, {-120, 40}), "", 24);
     details->ItemAmountText = AddText(MakeRect(card, "Maximum", {0, 1}, {1, 1}, {60, -80}, {-130, 30}), "", 20);
     details->ItemDescriptionText = AddText(MakeRect(card, "Description", {0, 1}, {1, 1}, {0, -150}, {-20, 60}), "", 20);
     details->CraftableText = AddText(MakeRect(card, "Craftable", {0, 1}, {1, 1}, {0, -195}, {-20, 30}), "", 22);
@@ -143,7 +207,11 @@ StorageHUD* BuildStorageScreen(engine::SceneObject* canvas) {
     engine::SceneObject* screen = MakeRect(canvas, "StorageHUD", ScreenMin, ScreenMax, {0, 0}, {0, 0});
     AddImage(screen, PanelColor, true);
     auto* hud = screen->AddComponent<StorageHUD>();
-    AddText(MakeRect(screen, "Title", {0, 1}, {1, 1}, {0, -25}, {0, 40}), "Storage", 30, engine::HAlign::Center);
+    // The box's column is the one global storage the builder also draws from, and its header says so.
+    AddText(MakeRect(screen, "BagHeader", {0, 1}, {0.33f, 1}, {0, -25}, {0, 40}), std::string(texts::SampleBagHeader), 26,
+            engine::HAlign::Center)->color = HintColor;
+    AddText(MakeRect(screen, "StorageHeader", {0.34f, 1}, {0.67f, 1}, {0, -25}, {0, 40}),
+            std::string(texts::SampleSharedHeader), 26, engine::HAlign::Center)->color = HintColor;
     hud->InventoryItemContainer = Column(screen, "Inventory", {0, 0.12f}, {0.33f, 0.92f})->GetComponent<engine::VerticalLayoutGroup>();
     hud->StorageItemContainer = Column(screen, "Storage", {0.34f, 0.12f}, {0.67f, 0.92f})->GetComponent<engine::VerticalLayoutGroup>();
     hud->ItemDetails = DetailsCard(screen, {0.68f, 0.12f}, {1, 0.92f});
@@ -174,7 +242,8 @@ BuilderHUD* BuildBuilderScreen(engine::SceneObject* canvas) {
     AddImage(screen, PanelColor, true);
     auto* hud = screen->AddComponent<BuilderHUD>();
     auto* overlay = screen->AddComponent<BuilderOverlay>();
-    AddText(MakeRect(screen, "Title", {0, 1}, {1, 1}, {0, -25}, {0, 40}), "Builder", 30, engine::HAlign::Center);
+    AddText(MakeRect(screen, "Title", {0, 1}, {1, 1}, {0, -25}, {0, 40}), "Builder", 30, engine::HAlign::Center)->color =
+        HintColor;
     hud->CraftingLayout = Column(screen, "Craftable", {0, 0.12f}, {0.33f, 0.92f})->GetComponent<engine::VerticalLayoutGroup>();
     engine::SceneObject* builds = Column(screen, "Builds", {0.34f, 0.12f}, {0.67f, 0.92f});
     hud->BuildLayout = builds->GetComponent<engine::VerticalLayoutGroup>();
@@ -199,7 +268,7 @@ BuilderHUD* BuildBuilderScreen(engine::SceneObject* canvas) {
 GridInventoryPanel* BuildGridPanel(engine::SceneObject* canvas) {
     engine::SceneObject* panel = MakeRect(canvas, "InventoryPanel", {1, 0}, {1, 1}, {-170, -40}, {320, -120});
     AddImage(panel, PanelColor, true);
-    AddText(MakeRect(panel, "Title", {0, 1}, {1, 1}, {0, -22}, {0, 36}), "Inventory", 26, engine::HAlign::Center);
+    AddText(MakeRect(panel, "Title", {0, 1}, {1, 1}, {0, -22}, {0, 36}), "Inventory", 26, engine::HAlign::Center)->color = HintColor;
     engine::SceneObject* container = MakeRect(panel, "Rows", {0, 0}, {1, 1}, {0, -20}, {-20, -60});
     auto* grid = container->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {300, SimpleItemElement::ElementHeight};
@@ -216,11 +285,38 @@ GridInventoryPanel* BuildGridPanel(engine::SceneObject* canvas) {
     return gridPanel;
 }
 
+/// The card beside the workbench: the pick's name, what the two figures of a row mean, and a row per requirement.
+NeededItemsElement* BuildNeedsPanel(engine::SceneObject* canvas, engine::Text*& title) {
+    // Pinned to the canvas's lower left, where the panel's screen-point placement counts from; it hangs from its
+    // lower middle, so it stands above the point it follows.
+    engine::SceneObject* card = MakeRect(canvas, "NeededItems", {0, 0}, {0, 0}, NeededItemsElement::ParkedPosition, {260, 0});
+    engine::RectTransform::Of(*card)->pivot = {0.5f, 0};
+    AddImage(card, {0.95f, 0.9f, 0.78f, 1}, true);
+    auto* panel = card->AddComponent<NeededItemsElement>();
+    card->AddComponent<engine::GroupFade>()->alpha = 0;  // shown only while it follows the bench
+    title = AddText(MakeRect(card, "Title", {0, 1}, {1, 1}, {0, -20}, {-20, 30}), "", 22, engine::HAlign::Center);
+    AddText(MakeRect(card, "Caption", {0, 1}, {1, 1}, {0, -47}, {-20, 22}), std::string(texts::SampleNeedsCaption), 16,
+            engine::HAlign::Center)->color = {0.35f, 0.3f, 0.25f, 1};
+    engine::SceneObject* rows = MakeRect(card, "Rows", {0, 0}, {1, 1}, {0, -NeedsHeaderHeight / 2},
+                                         {-20, -NeedsHeaderHeight});
+    auto* layout = rows->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = NeedsRowSpacing;
+    panel->ItemLayout = layout;
+    return panel;
+}
+
 // The yard's picture is drawn at eight art pixels to a world unit with the chest and the workbench on its
 // flagstones, so it is as large as its picture and wider than any usual window's view.
 constexpr Vec2 GroundSize{24, 14};
+// The workbench stands at the yard's right end, right of where the storage and builder screens reach, so the
+// needed-items card above it stays in sight while the builder screen is open.
 constexpr Vec2 StoragePosition{-3, 0};
-constexpr Vec2 BuilderPosition{3, 0};
+constexpr Vec2 BuilderPosition{6.4f, -0.6f};
+constexpr float NeedsAnchorHeight = 1.1f;  ///< above the bench's centre: just over its top
+
+/// Marks the global storage once the sample has put its starting goods in, so a reload of the scene finds what the
+/// player left there and adds nothing.
+class SampleStockMark final : public engine::Component {};
 
 engine::SceneObject* WorldObject(engine::Engine& e, std::string name, std::string picture, Vec2 at) {
     engine::SceneObject* object = e.CreateObject(std::move(name));
@@ -245,24 +341,35 @@ void BuildSampleScene(engine::Engine& e) {
     ground->size = GroundSize;
     ground->sortingOrder = -1;
 
+    // The box and the builder both work on the one global storage: what the player stores in the box pays for
+    // builds, and it outlives the scene.
     auto* storage = WorldObject(e, "StorageBox", "SampleStorage", StoragePosition)->AddComponent<StorageController>();
-    storage->UseGlobalInventory = false;
-    auto* boxInventory = storage->GetObject().AddComponent<InventoryController>();
-    auto* builder = WorldObject(e, "Builder", "SampleBuilder", BuilderPosition)->AddComponent<BuilderController>();
+    storage->UseGlobalInventory = true;
+    engine::SceneObject* bench = WorldObject(e, "Builder", "SampleBuilder", BuilderPosition);
+    auto* builder = bench->AddComponent<BuilderController>();
+    builder->SetGlobalAccess(true);
+    engine::SceneObject* needsAnchor = e.CreateObject("NeedsAnchor", bench);
+    needsAnchor->localPosition = {0, NeedsAnchorHeight, 0};
     auto* player = e.CreateObject("Player")->AddComponent<InventoryController>();
 
     // Starting goods: enough materials for a few builds, and the sample's own items.
     for (auto [name, amount] : {std::pair{"Wood", 20}, {"Stone", 10}, {"Fiber", 12}})
         if (InventoryItem* item = KaddoController::GetItem(name)) player->AddItem(item, amount);
     player->AddItem(TestItems()[0], 3);
-    boxInventory->AddItem(TestItems()[1], 2);
-    if (InventoryItem* stone = KaddoController::GetItem("Stone")) boxInventory->AddItem(stone, 5);
+    InventoryController* shared = StorageController::GlobalStorage();
+    if (!shared->GetComponent<SampleStockMark>()) {
+        shared->GetObject().AddComponent<SampleStockMark>();
+        shared->AddItem(TestItems()[1], 2);
+        if (InventoryItem* stone = KaddoController::GetItem("Stone")) shared->AddItem(stone, 5);
+    }
 
     engine::SceneObject* canvas = e.CreateObject("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
 
+    engine::Text* needsTitle = nullptr;
+    NeededItemsElement* needs = BuildNeedsPanel(canvas, needsTitle);
     StorageHUD* storageScreen = BuildStorageScreen(canvas);
     BuilderHUD* builderScreen = BuildBuilderScreen(canvas);
     GridInventoryPanel* grid = BuildGridPanel(canvas);
@@ -274,6 +381,14 @@ void BuildSampleScene(engine::Engine& e) {
     controller->PlayerInventory = player;
     controller->StorageUI = storageScreen;
     controller->BuilderUI = builderScreen;
+
+    auto* tracker = controller->GetObject().AddComponent<CraftNeedsTracker>();
+    tracker->BuilderUI = builderScreen;
+    tracker->Builder = builder;
+    tracker->PlayerInventory = player;
+    tracker->Panel = needs;
+    tracker->Anchor = needsAnchor;
+    tracker->Title = needsTitle;
 
     engine::SceneObject* bar = MakeRect(canvas, "Buttons", {0, 1}, {1, 1}, {0, -40}, {0, 80});
     MakeButton(bar, "Storage", "Storage", {0, 0.5f}, {100, 0}, {170, 56})

@@ -100,15 +100,17 @@ void BuildBuilderElement(engine::SceneObject& root) {
     widgets::AddImage(&root, {0.9f, 0.95f, 0.88f, 1}, true);
     root.AddComponent<engine::Button>();
     auto* row = root.AddComponent<BuilderElement>();
-    row->IconImage = widgets::AddImage(widgets::MakeRect(&root, "Icon", {0, 0.5f}, {0, 0.5f}, {45, 0}, {70, 70}),
+    // Bands that never meet: the name over the whole top right of the icon, the amount and the complete button
+    // side by side below it, the progress bar along the bottom edge; the button covers nothing when it appears.
+    row->IconImage = widgets::AddImage(widgets::MakeRect(&root, "Icon", {0, 0.5f}, {0, 0.5f}, {42, 5}, {64, 64}),
                                        engine::Color::White());
-    row->NameText = widgets::AddText(widgets::MakeRect(&root, "Name", {0, 0}, {1, 1}, {40, 10}, {-200, -20}), "", 24);
-    row->AmountText = widgets::AddText(widgets::MakeRect(&root, "Amount", {1, 1}, {1, 1}, {-40, -20}, {60, 30}), "", 20);
-    engine::SceneObject* progress = widgets::MakeRect(&root, "Progress", {0, 0}, {1, 0}, {40, 12}, {-100, 12});
+    row->NameText = widgets::AddText(widgets::MakeRect(&root, "Name", {0, 1}, {1, 1}, {37, -22}, {-94, 32}), "", 22);
+    row->AmountText = widgets::AddText(widgets::MakeRect(&root, "Amount", {0, 0}, {1, 0}, {-28, 33}, {-224, 32}), "", 20);
+    engine::SceneObject* progress = widgets::MakeRect(&root, "Progress", {0, 0}, {1, 0}, {0, 8}, {-20, 8});
     row->ProgressImage = widgets::AddImage(progress, {0.3f, 0.7f, 0.3f, 1});
     progress->AddComponent<engine::MaterialValues>()->SetFloat(ui_texts::ProgressValue, 0);
     progress->AddComponent<ProgressShader>();
-    engine::Button* complete = widgets::MakeButton(&root, "CompleteButton", "Complete", {1, 0.5f}, {-70, 0}, {120, 50});
+    engine::Button* complete = widgets::MakeButton(&root, "CompleteButton", "Complete", {1, 0}, {-70, 33}, {120, 34});
     row->CompleteButton = complete;
     complete->onClick.AddListener(row, [row] { row->CompleteBuild(); });
 }

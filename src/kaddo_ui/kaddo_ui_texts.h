@@ -77,5 +77,13 @@ inline constexpr std::string_view ShowIfNoChildrenWithoutTransform = "ShowIfNoCh
 inline constexpr std::string_view SampleMissingReference =
     "The example world controller is missing one of its storage, builder, inventory or screen references.";
 inline constexpr std::string_view SampleWithoutCamera = "The example world controller needs a main camera.";
+inline constexpr std::string_view SampleBagHeader = "Your bag";
+inline constexpr std::string_view SampleSharedHeader = "Shared storage";
+inline constexpr std::string_view SampleNeedsSuffix = " needs";
+inline constexpr std::string_view SampleNeedsCaption = "bag + storage / needed";
+/// What the needed-items panel shows for one requirement: held, then needed.
+inline std::string SampleHeldOfNeeded(int held, int needed) {
+    return std::to_string(held) + "/" + std::to_string(needed);
+}
 
 }  // namespace Torvane::Kaddo::ui_texts

@@ -160,6 +160,35 @@ void StorageHUD::RemoveItemElement(bool isInventoryItem, InventoryItem* item) {
     row->GetObject().GetEngine().Destroy(&row->GetObject());
 }
 
+void StorageHUD::SyncWithInventories() {
+    if (!HasTargets()) return;
+    for (const bool inventorySide : {true, false}) {
+        const InventoryController* inventory = inventorySide ? UsedInventory.Get() : AssignedStorage->Inventory();
+        if (!inventory) continue;
+        std::vector<InventoryItem*> stale;
+        std::vector<InventoryItem*> gone;
+        const auto& rows = inventorySide ? m_InventoryElements : m_StorageElements;
+        for (const auto& row : rows) {
+            if (!row) continue;
+            if (!inventory->HasItem(row->Item)) gone.push_back(row->Item);
+            else if (row->Amount != inventory->GetItemAmount(row->Item)) stale.push_back(row->Item);
+        }
+        for (const auto& stack : inventory->Items()) {
+            InventoryItem* item = stack ? stack->Item() : nullptr;
+            if (!item || item->InvisibleInInventory()) continue;
+            if (std::none_of(rows.begin(), rows.end(), [item](const auto& row) { return row && row->Item == item; }))
+                stale.push_back(item);
+        }
+        for (InventoryItem* item : gone) {
+            const ItemElement* selected = m_currentElement.Get();
+            const bool selectedGoes = selected && selected->Item == item && m_InventoryMode == inventorySide;
+            RemoveItemElement(inventorySide, item);
+            if (selectedGoes) ClearSelection();
+        }
+        for (InventoryItem* item : stale) UpdateAmounts(item);
+    }
+}
+
 void StorageHUD::UpdateSide(InventoryItem* item, bool inventorySide) {
     InventoryController* inventory = inventorySide ? UsedInventory.Get() : AssignedStorage->Inventory();
     auto& rows = inventorySide ? m_InventoryElements : m_StorageElements;

@@ -48,6 +48,10 @@ public:
     void UpdateGroups();
     void UpdateAmounts(InventoryItem* item);
     void RemoveItemElement(bool isInventoryItem, InventoryItem* item);
+    /// Brings both columns in line with what the two inventories hold, for changes made while the screen is open
+    /// by something else (a builder paying from the same global storage): a row per held stack at its amount, none
+    /// for a stack that is gone, and no selection when the selected row went.
+    void SyncWithInventories();
     /// The selected row's item, while that row exists.
     bool GetSelectedItem(InventoryItem*& item) const;
     void ChangeInventoryElement(ItemElement* element) { Select(element, true); }

@@ -1,7 +1,10 @@
 // The program's own start over broken copies of the shipped data: each stops before the window with one line.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/json.h"
@@ -25,6 +29,7 @@ struct Outcome {
     std::vector<std::string> errorLines;
     bool screenshot = false;
     bool playerFolder = false;
+    long peakKilobytes = 0;  ///< the program's largest resident size
 };
 
 /// Runs the built program headless over the asset root `assets`, with a fresh player folder and a screenshot path.
@@ -32,12 +37,38 @@ Outcome Start(const testing_support::TempFolder& scratch, const fs::path& assets
     const fs::path player = scratch.Path() / "player";
     const fs::path shot = scratch.Path() / "shot.png";
     const fs::path errors = scratch.Path() / "stderr.txt";
-    const std::string command = "FARM_ASSET_DIR='" + assets.string() + "' '" + FARM_BINARY +
-                                "' --headless --frames 2 --data-dir '" + player.string() + "' --screenshot '" +
-                                shot.string() + "' >/dev/null 2>'" + errors.string() + "'";
-    const int raw = std::system(command.c_str());
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("FARM_ASSET_DIR=") && !std::string_view(*e).starts_with("ASAN_OPTIONS="))
+            environment.emplace_back(*e);
+    environment.push_back("FARM_ASSET_DIR=" + assets.string());
+    // On the shared test machine a picture decoded whole by mistake must fail its allocation, not take the memory.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    environment.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
+                          "max_allocation_size_mb=1024");
+    std::vector<std::string> args = {FARM_BINARY,     "--headless",    "--frames",      "2",
+                                     "--data-dir",    player.string(), "--screenshot", shot.string()};
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
     Outcome run;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int out = ::open("/dev/null", O_WRONLY);
+        const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(126);
+        ::execve(FARM_BINARY, argv.data(), envp.data());
+        ::_exit(127);
+    }
+    if (child < 0) return run;
+    int raw = 0;
+    struct rusage usage {};
+    if (::wait4(child, &raw, 0, &usage) != child) return run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.peakKilobytes = usage.ru_maxrss;
     std::istringstream text(testing_support::ReadText(errors));
     for (std::string line; std::getline(text, line);) run.errorLines.push_back(line);
     run.screenshot = fs::exists(shot);
@@ -61,6 +92,22 @@ void EditJson(const fs::path& file, const std::function<void(Json&)>& edit) {
 void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
+
+/// Flips a byte inside the first pixel data chunk, leaving the file's structure and its header whole.
+void DamagePixelData(const fs::path& file) {
+    std::string bytes = testing_support::ReadText(file);
+    const auto at = bytes.find("IDAT");
+    ASSERT_NE(at, std::string::npos) << file;
+    ASSERT_LT(at + 8, bytes.size());
+    bytes[at + 8] = static_cast<char>(bytes[at + 8] ^ 0x5A);
+    WriteText(file, bytes);
+}
+
+/// A PNG of 68 bytes: the signature, a header declaring 60000x60000 RGBA pixels, a few bytes of data, the end.
+constexpr char kHugePicture[] =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\xea\x60\x00\x00\xea\x60"
+    "\x08\x06\x00\x00\x00\x80\xd2\x75\x42\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x80\x00\x00"
+    "\x00\x08\x00\x01\xb7\x58\x73\x95\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
 
 struct BrokenSet {
     const char* what;
@@ -135,6 +182,29 @@ TEST(BrokenData, EachSetStopsTheProgramBeforeItsWindowWithOneLineNamingTheFile) 
          "Items/crops.json, entry 0 (\"Wheat\")", "m_Icon", "the picture sprites/crop_wheat.png cannot be decoded"},
         {"a scene's picture that is no picture", [](const fs::path& d) { WriteText(d / "sprites/Button.png", "hello"); },
          "sprites/Button.png", "", "cannot be decoded as a picture"},
+        {"the music removed", [](const fs::path& d) { fs::remove(d / "audio/Music.wav"); }, "audio/Music.wav", "",
+         "no such sound, and a scene plays it"},
+        {"a sound cut short",
+         [](const fs::path& d) {
+             const auto file = d / "audio/ThunderStrike.wav";
+             fs::resize_file(file, fs::file_size(file) / 2);
+         },
+         "audio/ThunderStrike.wav", "", "cannot be decoded as a sound"},
+        {"a sound that is no sound", [](const fs::path& d) { WriteText(d / "audio/Click.wav", "hello"); },
+         "audio/Click.wav", "", "cannot be decoded as a sound"},
+        // Whole in its structure, so only the decoder finds the fault, and its own complaint stays off stderr.
+        {"a scene's picture with damaged pixel data", [](const fs::path& d) { DamagePixelData(d / "sprites/Ground.png"); },
+         "sprites/Ground.png", "", "cannot be decoded as a picture"},
+        {"a scene's picture removed", [](const fs::path& d) { fs::remove(d / "sprites/Ground.png"); },
+         "sprites/Ground.png", "", "a scene draws this picture, and there is no such file"},
+        {"a scene's button picture removed", [](const fs::path& d) { fs::remove(d / "sprites/Button.png"); },
+         "sprites/Button.png", "", "a scene draws this picture, and there is no such file"},
+        {"a folder in a scene's picture's place",
+         [](const fs::path& d) {
+             fs::remove(d / "sprites/Ground.png");
+             fs::create_directory(d / "sprites/Ground.png");
+         },
+         "sprites/Ground.png", "", "a scene draws this picture, and it is not a file"},
     };
     for (const BrokenSet& set : sets) {
         SCOPED_TRACE(set.what);
@@ -152,6 +222,24 @@ TEST(BrokenData, EachSetStopsTheProgramBeforeItsWindowWithOneLineNamingTheFile) 
         EXPECT_FALSE(run.screenshot);
         EXPECT_FALSE(run.playerFolder);
     }
+}
+
+// 68 bytes declaring 60000 by 60000 pixels: a decoder would allocate some 14 GB for it before finding the data
+// missing, so it is refused from its header.
+TEST(BrokenData, AHugePictureIsRefusedFromItsHeaderWithoutTakingItsMemory) {
+    testing_support::TempFolder scratch;
+    const fs::path data = CopyOfTheData(scratch);
+    WriteText(data / "sprites/Ground.png", std::string(kHugePicture, sizeof kHugePicture - 1));
+    const Outcome run = Start(scratch, data);
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.errorLines.size(), 1u) << ::testing::PrintToString(run.errorLines);
+    EXPECT_EQ(run.errorLines.front(),
+              "farm: sprites/Ground.png: is 60000x60000 pixels, more than the 4096 a side a picture may have");
+    EXPECT_FALSE(run.screenshot);
+    EXPECT_FALSE(run.playerFolder);
+    EXPECT_GT(run.peakKilobytes, 0);
+    EXPECT_LT(run.peakKilobytes, 1000L * 1000);  // under 1 GB
+    RecordProperty("peakKilobytes", std::to_string(run.peakKilobytes));
 }
 
 TEST(BrokenData, AnUnbrokenCopyStartsAndDrawsItsFrames) {

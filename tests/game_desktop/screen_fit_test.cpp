@@ -11,6 +11,8 @@
 #include "backends/sdl/offscreen_presenter.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
+#include "game/item/inventory_manager.h"
+#include "game/content/item_catalog.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
@@ -18,7 +20,13 @@
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/quest/quest_item_controller.h"
+#include "game/ui/hud/hud_controller.h"
+#include "game/ui/inventory/inventory_ui_controller.h"
+#include "game/ui/inventory/item_ui_controller.h"
+#include "game/ui/shop/item_shop_ui_controller.h"
+#include "game/ui/shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
+#include "kaddo/inventory_controller.h"
 #include "game/scenes/farm_scene_fixture.h"
 #include "game/scenes/screen_states.h"
 #include "game_desktop/screen_check.h"
@@ -194,6 +202,240 @@ TEST_F(AuthoredTextsFit, EveryDialogueLineEventAndQuestCardFitsTheBoxThatShowsIt
                     quests.txtNPCName->SetText(line.npc ? line.npc->GetName() : "");
                     ExpectSound(quest->strName + ": " + line.strDialogue);
                 }
+}
+
+// A seed's description opens with its name and then its figures: the shop's card shows the name in bold over the
+// growth days, the harvest and the price; the bag, which has a label of its own for the name, drops it. Both fit.
+TEST_F(AuthoredTextsFit, EverySeedShowsItsNameAndFiguresOnTheShopCardAndInTheBag) {
+    Start();
+    screen_states::Stage stage{h.engine, [this](engine::Vec2 p) { h.Tap(p); }, [this](int n) { h.Step(n); }, scene};
+    game::ShopUIController& shop = *game::UIManager::instance->shopUI.Get();
+    Torvane::Kaddo::InventoryController& bag = *game::InventoryManager::instance->inventoryController();
+    int seeds = 0;
+    for (auto* item : game::ItemCatalog::Game().All()) {
+        auto* seed = dynamic_cast<game::SeedItemController*>(item);
+        if (!seed) continue;
+        ++seeds;
+        const std::string name = seed->ItemName();
+        SCOPED_TRACE(name);
+        const std::string figures = "Grows into", growth = std::to_string(seed->intGrowth) + " days",
+                          price = std::to_string(seed->itemHarvest->intGetSellPrice()) + "</b> coins";
+
+        ASSERT_TRUE(stage.TapOn("ShopButton"));
+        h.Step(30);
+        shop.inventory->Items().clear();
+        shop.inventory->AddItem(seed, 3);
+        shop.SpawnBuyItem();
+        shop.ClearSelectBuyButton();  // a fresh card: the first press selects it without buying
+        h.Step();
+        TapOn(shop.arrItemUIBuy.front()->GetObject());
+        h.Step(30);
+        const std::string card = shop.txtItemInfo->GetText();
+        EXPECT_TRUE(card.starts_with("<align=center><b>" + name + "</b></align>\n\n" + figures)) << card;
+        EXPECT_NE(card.find(growth), std::string::npos) << card;
+        EXPECT_NE(card.find(price), std::string::npos) << card;
+        SaveShot(desk, h.engine, "SeedInShop_" + name);
+        ExpectSound("the shop's card of " + name);
+        game::UIManager::instance->CloseAll();
+        h.Step(10);
+
+        bag.AddItem(seed, 1);
+        ASSERT_TRUE(stage.TapOn("BagButton"));
+        h.Step(30);
+        const engine::SceneObject* bagPanel = stage.Find("BagScreen");
+        ASSERT_NE(bagPanel, nullptr);
+        auto under = [](const engine::SceneObject& o, const engine::SceneObject* root) {
+            for (auto* p = o.Parent(); p; p = p->Parent())
+                if (p == root) return true;
+            return false;
+        };
+        const game::ItemUIController* slot = nullptr;
+        for (auto* ui : h.engine.FindComponents<game::ItemUIController>())
+            if (ui->GetObject().ActiveInHierarchy() && ui->HasStack() && ui->item()->Item() == seed &&
+                under(ui->GetObject(), bagPanel))
+                slot = ui;
+        ASSERT_NE(slot, nullptr);
+        TapOn(slot->GetObject());
+        h.Step(30);
+        const game::InventoryUIController* screen = nullptr;
+        for (auto* ui : h.engine.FindComponents<game::InventoryUIController>())
+            if (ui->txtItemNameInfo.Get() && (&ui->GetObject() == bagPanel || under(ui->GetObject(), bagPanel) ||
+                                              under(*bagPanel, &ui->GetObject())))
+                screen = ui;
+        ASSERT_NE(screen, nullptr);
+        const auto& bagScreen = *screen;
+        EXPECT_EQ(bagScreen.txtItemNameInfo->GetText(), name);
+        const std::string info = bagScreen.txtItemInfo->GetText();
+        EXPECT_TRUE(info.starts_with(figures)) << info;
+        EXPECT_EQ(info.find('<'), std::string::npos) << info;
+        SaveShot(desk, h.engine, "SeedInBag_" + name);
+        ExpectSound("the bag's description of " + name);
+        game::UIManager::instance->CloseAll();
+        bag.RemoveItem(seed, bag.GetItemAmount(seed));
+        h.Step(10);
+    }
+    EXPECT_GE(seeds, 6);
+}
+
+}  // namespace
+
+namespace {
+
+/// The farm as it first shows, at a window size, with the framing checked against the HUD the player sees.
+class FarmFraming : public farm_testing::FarmSceneTest {
+protected:
+    void StartAt(int width, int height) {
+        Resize(width, height);
+        Start();
+        h.Step(60);  // the morning's clouds part
+    }
+    void Resize(int width, int height) {
+        h.engine.Screen().width = width;
+        h.engine.Screen().height = height;
+    }
+    /// The free area, found from the HUD's drawn pieces themselves: below the top bar, above the bars, and between
+    /// the pieces on the left and on the right of the screen's middle that reach into that band.
+    engine::Rect FreeArea() {
+        engine::InstallUi(h.engine).LayoutAll();
+        game::UIManager& ui = *game::UIManager::instance.Get();
+        const float top = engine::RectTransform::Of(*ui.arrObjHUD.front().Get())->ScreenRect().y;
+        float bottom = 0;
+        for (const auto* bar : {ui.toolUI.Get(), ui.seedUI.Get()}) {
+            const engine::Rect r = engine::RectTransform::Of(bar->GetObject())->ScreenRect();
+            bottom = std::max(bottom, r.y + r.height);
+        }
+        const float middle = static_cast<float>(h.engine.Screen().width) / 2;
+        float left = 0, right = static_cast<float>(h.engine.Screen().width);
+        for (const engine::Graphic* g : scene.layers.hud->GetComponentsInChildren<engine::Graphic>()) {
+            if (g->GetObject().GetName() == "TapChecker") continue;
+            const engine::Rect r = engine::RectTransform::Of(g->GetObject())->ScreenRect();
+            if (r.width <= 0 || r.height <= 0 || r.y >= top || r.y + r.height <= bottom) continue;
+            if (r.x + r.width <= middle) left = std::max(left, r.x + r.width);
+            if (r.x >= middle) right = std::min(right, r.x);
+        }
+        return {left, bottom, right - left, top - bottom};
+    }
+    /// Every land's tiles, in world units (each tile a unit square around its centre).
+    engine::Rect LandsInWorld() {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const game::LandController* land : level->arrLands())
+            for (const auto& tile : land->arrTiles) {
+                const engine::Vec3 p = tile->GetObject().Position();
+                x0 = std::min(x0, p.x - 0.5f), y0 = std::min(y0, p.y - 0.5f);
+                x1 = std::max(x1, p.x + 0.5f), y1 = std::max(y1, p.y + 0.5f);
+            }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    /// Every land lies inside the free area, and its tiles are as large as the area lets them be.
+    void ExpectFramed(const std::string& what) {
+        SCOPED_TRACE(what);
+        const engine::Rect area = FreeArea();
+        const engine::Rect world = LandsInWorld();
+        const engine::Camera& cam = *scene.camera.Get();
+        for (const game::LandController* land : level->arrLands()) {
+            for (const auto& tile : land->arrTiles) {
+                const engine::Vec3 p = cam.WorldToScreenPoint(tile->GetObject().Position());
+                const float half = cam.PixelsPerUnit() / 2;
+                EXPECT_TRUE(p.x - half >= area.x - 1 && p.x + half <= area.x + area.width + 1 && p.y - half >= area.y - 1 &&
+                            p.y + half <= area.y + area.height + 1)
+                    << land->GetObject().GetName() << "/" << tile->GetObject().GetName() << " at (" << p.x << ", " << p.y
+                    << ") leaves the free area " << area.width << "x" << area.height << " at (" << area.x << ", " << area.y
+                    << ")";
+            }
+        }
+        const float largest = std::min(area.width / world.width, area.height / world.height);
+        EXPECT_GE(cam.PixelsPerUnit(), 0.97f * largest) << "tiles of " << cam.PixelsPerUnit() << " px where " << largest
+                                                        << " px fit";
+        SaveShot(h.engine.Screen().width == 1600 ? large : desk, h.engine, "FarmFraming_" + what);
+    }
+    engine::sdl::OffscreenPresenter desk;
+    engine::sdl::OffscreenPresenter large{1600, 900};  ///< paints the pictures of the larger window
+};
+
+// The two starting lands at two window sizes, then a land bought, then the window resized: each time every land is
+// framed anew at the largest size that fits. Between those moments a pan of the player's own stays as it was.
+TEST_F(FarmFraming, EveryLandFitsTheFreeAreaAtTheLargestTileSizeAfterALandOrAResizeAndAPanStays) {
+    ASSERT_TRUE(desk.Ok());
+    StartAt(1280, 720);
+    // A player past the first morning has a quest taken: its window and card stand on the left.
+    screen_states::Stage stage{h.engine, [this](engine::Vec2 p) { h.Tap(p); }, [this](int n) { h.Step(n); }, scene};
+    screen_states::detail::TakeFirstQuest(stage);
+    screen_states::detail::EndDialogue(stage);
+    ASSERT_NE(stage.Find("QuestWindow"), nullptr);
+    ASSERT_EQ(level->arrLands().size(), 2u);
+    ExpectFramed("1280x720_TwoLands");
+    EXPECT_GE(scene.camera->PixelsPerUnit(), 45) << "the two starting lands at 1280x720";
+
+    level->AddLand();
+    h.Step(2);
+    ASSERT_EQ(level->arrLands().size(), 3u);
+    ExpectFramed("1280x720_ThreeLands");
+
+    Resize(1600, 900);
+    h.Step(2);
+    ExpectFramed("1600x900_ThreeLands");
+
+    // The player drags the farm aside; nothing frames it back.
+    const engine::Vec3 before = scene.camera->GetObject().Position();
+    const engine::Vec2 grip{FreeArea().x + 4, FreeArea().y + FreeArea().height - 4};
+    h.Press(grip);
+    h.Step();
+    h.MoveTo({grip.x + 90, grip.y - 40});
+    h.Step();
+    h.Release();
+    h.Step(30);
+    const engine::Vec3 panned = scene.camera->GetObject().Position();
+    EXPECT_NE(panned.x, before.x) << "the drag did not pan";
+    h.Step(30);
+    EXPECT_EQ(scene.camera->GetObject().Position().x, panned.x);
+    EXPECT_EQ(scene.camera->GetObject().Position().y, panned.y);
+}
+
+TEST_F(FarmFraming, TheTwoStartingLandsAt1600x900) {
+    ASSERT_TRUE(desk.Ok());
+    StartAt(1600, 900);
+    ExpectFramed("1600x900_TwoLands");
+}
+
+/// Relative luminance and the contrast ratio of two colours, as legibility guidelines measure them.
+float Luminance(engine::Color c) {
+    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+float Contrast(engine::Color a, engine::Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The read-out must stand out from whatever of the bar lies under its letters, empty, half full or full.
+TEST_F(FarmFraming, TheEnergyReadOutIsReadableAtEveryFill) {
+    StartAt(1280, 720);
+    // The HUD's pieces after the top bar: the energy bar.
+    ASSERT_GE(game::UIManager::instance->arrObjHUD.size(), 2u);
+    engine::SceneObject* box = game::UIManager::instance->arrObjHUD[1].Get();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->GetComponent<game::UIEnergyInfoController>(), nullptr);
+    const engine::Text* label = nullptr;
+    for (const engine::Text* t : box->GetComponentsInChildren<engine::Text>()) label = t;
+    ASSERT_NE(label, nullptr);
+    for (const int energy : {0, 1, 13, 18, 34, 35}) {
+        level->intEnergy = energy;
+        h.Step();
+        engine::InstallUi(h.engine).LayoutAll();
+        const engine::Rect text = engine::RectTransform::Of(label->GetObject())->ScreenRect();
+        int under = 0;
+        for (const engine::Image* image : box->GetComponentsInChildren<engine::Image>()) {
+            engine::Rect r = engine::RectTransform::Of(image->GetObject())->ScreenRect();
+            r.width *= image->FillAmount();
+            const float w = std::min(r.x + r.width, text.x + text.width) - std::max(r.x, text.x);
+            const float hgt = std::min(r.y + r.height, text.y + text.height) - std::max(r.y, text.y);
+            if (w <= 0 || hgt <= 0) continue;
+            ++under;
+            EXPECT_GE(Contrast(label->color, image->color), 4.5f)
+                << "at " << energy << " energy, \"" << label->GetText() << "\" on " << image->GetObject().GetName();
+        }
+        EXPECT_GT(under, 0);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A whole playthrough in the desktop renderer, offscreen, from an empty data folder, every tap through SDL's own
 // event queue at the centre of what it aims for: the tutorial step by step, a first week to the rent, each of
-// the three ways out of a week, a quit during the new week's pop-ups and a Continue. Every state is saved as a
-// picture under the build folder's screens/.
+// the three ways out of a week, a quit during the new week's pop-ups and a Continue, a bought farm plot, and the
+// farm's way back to the title and on. Every state is saved as a picture under the build folder's screens/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,13 +9,17 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "backends/sdl/event_injection.h"
+#include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_backend.h"
+#include "engine/audio/recording_audio_output.h"
 #include "engine/core/engine.h"
 #include "engine/log.h"
 #include "engine/services/desktop_overlay.h"
@@ -28,6 +32,7 @@
 #include "game/farming/tiles_controller.h"
 #include "game/game_manager.h"
 #include "game/item/inventory_manager.h"
+#include "game/content/item_catalog.h"
 #include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
 #include "game/save/save_data.h"
@@ -40,12 +45,15 @@
 #include "game/ui/inventory/tool_ui_controller.h"
 #include "game/ui/menu/end_of_week_ui_controller.h"
 #include "game/ui/menu/main_menu_controller.h"
+#include "game/ui/menu/share_ui_controller.h"
+#include "game/ui/workshop/workshop_ui_controller.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/shop_ui_controller.h"
 #include "game/ui/shop/item_shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -66,14 +74,28 @@ struct SettingsScope {
 
 /// One start of the program as its composition root makes it, with the desktop's ad and purchase screens, over
 /// the offscreen window; ending it is the player closing the window.
+/// The last frame of the offscreen window, for the share's picture.
+class WindowCapture final : public engine::services::ScreenCapture {
+public:
+    explicit WindowCapture(engine::sdl::SdlBackend& backend) : backend_(backend) {}
+    [[nodiscard]] std::vector<std::uint8_t> CapturePng() override { return backend_.ScreenshotPng(); }
+
+private:
+    engine::sdl::SdlBackend& backend_;
+};
+
 struct Program {
-    explicit Program(const std::filesystem::path& folder) : settings(folder), services(engine, folder) {
+    Program(const std::filesystem::path& folder, int width, int height) : settings(folder), services(engine, folder) {
         engine::InstallUi(engine);
         (void)engine::services::DesktopServiceOverlay::Install(engine);
         game::RegisterGameScenes(engine);
         engine::sdl::BackendOptions options;
         options.headless = true;
+        options.width = width;
+        options.height = height;
         backend = std::make_unique<engine::sdl::SdlBackend>(engine, options);
+        // The share's screenshot is the last frame of this window, as the desktop's capture gives it.
+        (void)services.InstallScreen(std::make_unique<WindowCapture>(*backend));
     }
     ~Program() {
         backend.reset();
@@ -82,6 +104,10 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     SettingsScope settings;
+    // The desktop's own sound output without a device: every clip the run plays is read from its file, and a file
+    // it cannot read is logged.
+    engine::sdl::SdlAudioOutput audio{{}, /*openDevice=*/false};
+    engine::ScopedAudioOutput installedAudio{audio};
     engine::Engine engine;
     engine::services::Services services;  ///< ends before its engine
     std::unique_ptr<engine::sdl::SdlBackend> backend;
@@ -89,23 +115,31 @@ struct Program {
 
 bool Shown(const SceneObject* o) { return o && o->ActiveInHierarchy(); }
 
-class PlaythroughTest : public ::testing::Test {
+/// The window the playthrough is played in.
+struct WindowSize {
+    int width;
+    int height;
+};
+
+/// "1600x900", for test and folder names.
+std::string SizeName(const WindowSize& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+class PlaythroughTest : public ::testing::TestWithParam<WindowSize> {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "farm_playthrough";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        screens = std::filesystem::path(FARM_SCREENS_DIR);
+        const WindowSize size = GetParam();
+        const bool first = size.width == 1280 && size.height == 720;
+        // A folder of this run's own: another build's playthrough on the same machine keeps its saves apart.
+        folder = data.Path();
+        // The first size's pictures are the screens folder itself; any other size's lie beside it.
+        screens = std::filesystem::path(std::string(FARM_SCREENS_DIR) + (first ? "" : "-" + SizeName(size)));
         std::filesystem::remove_all(screens);
         std::filesystem::create_directories(screens);
     }
-    void TearDown() override {
-        program.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { program.reset(); }
 
     void Start() {
-        program = std::make_unique<Program>(folder);
+        program = std::make_unique<Program>(folder, GetParam().width, GetParam().height);
         ASSERT_TRUE(program->backend->Ok());
         ASSERT_TRUE(E().LoadSceneNow(0));
     }
@@ -310,6 +344,22 @@ protected:
         for (auto* tile : Tiles())
             if (tile->seed() && tile->seed()->itemHarvest == &yield) Tap(ScreenOf(*tile));
     }
+    /// The statistics screen, each of its panels toggled away and back by its icon, then closed.
+    void ToggleStatistics(const std::string& label) {
+        TapOn(*Named("StatisticsButton"));
+        SceneObject* screen = Named("Statistics");
+        ASSERT_NE(screen, nullptr);
+        Shot(label + "-statistics");
+        SceneObject* panels[] = {screen->Find("Box/Statistic"), screen->Find("Box/Relation")};
+        const char* toggles[] = {"ToggleStatistic", "ToggleRelation"};
+        for (const char* toggle : toggles) TapOn(*ButtonIn(*screen, toggle));
+        for (SceneObject* panel : panels) EXPECT_FALSE(Shown(panel));
+        Shot(label + "-statistics-hidden");
+        for (const char* toggle : toggles) TapOn(*ButtonIn(*screen, toggle));
+        for (SceneObject* panel : panels) EXPECT_TRUE(Shown(panel));
+        TapOn(*ButtonIn(*screen, "Close"));
+        EXPECT_TRUE(Until([&] { return !Shown(screen); }));
+    }
     void Sell(int coinsWanted) {
         TapOn(*Named("ShopButton"));
         SceneObject* shop = &UI().shopUI->GetObject();
@@ -407,6 +457,50 @@ protected:
         ASSERT_NE(button, nullptr) << choice;
         TapOn(*button);
     }
+    /// The shop's day happens to stock `name`, the coins for it were set aside, and the player buys one unit.
+    void BuyExpansion(const std::string& name, const std::string& label) {
+        auto* item = game::ItemCatalog::Game().As<game::EconomicItemController>(name);
+        ASSERT_NE(item, nullptr) << name;
+        Level().listItemInShop = {item};
+        UI().shopUI->NextDay();
+        Level().UpdateCurrency(item->intGetBuyPrice());
+        const int coins = Level().intCurrency();
+        TapOn(*Named("ShopButton"));
+        SceneObject* shop = &UI().shopUI->GetObject();
+        ASSERT_TRUE(Until([&] { return Shown(shop); }));
+        const SceneObject& slot = UI().shopUI->arrItemUIBuy.front()->GetObject();
+        TapOn(slot);  // the first touch tells what it is
+        Shot(label + "-shop-expansion");
+        Hold(RectOf(slot).Center(), [&] { return Level().intCurrency() < coins; });
+        EXPECT_EQ(Level().intCurrency(), coins - item->intGetBuyPrice());
+        Shot(label + "-shop-expansion-bought");
+        TapOn(*ButtonIn(*shop, "Close"));
+        Frame(10);
+    }
+    /// The farm's Title button, its question, the interstitial on the way, and Continue on the title.
+    void BackToTitleAndContinue(const std::string& label) {
+        TapOn(*Named("TitleButton"));
+        SceneObject* question = nullptr;
+        ASSERT_TRUE(Until([&] { return Shown(question = Named("ConfirmTitle")); }, 30));
+        Shot(label + "-title-question");
+        TapOn(*ButtonIn(*question, "Leave"));
+        ASSERT_TRUE(Until([&] { return E().ActiveSceneName() == game::kTitleSceneName; }, 10));
+        ASSERT_TRUE(Until([&] { return Shown(Overlay("Ad")); }, 30));
+        Shot(label + "-title-interstitial", 5);
+        TapOn(*ButtonIn(*Overlay("Ad"), "Close"));
+        ASSERT_NO_FATAL_FAILURE(ContinueOnTheTitle(label + "-title", label + "-continued"));
+    }
+    /// The title with its Continue open, tapped, and the restored farm's day start played.
+    void ContinueOnTheTitle(const std::string& titleShot, const std::string& dayStart) {
+        Shot(titleShot, 5);
+        auto* menu = E().FindComponent<game::MainMenuController>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->btnContinue->interactable);
+        TapOn(menu->btnContinue->GetObject());
+        ASSERT_TRUE(Until([&] { return E().ActiveSceneName() == game::kFarmSceneName; }, 10));
+        Frame(3);
+        ASSERT_NO_FATAL_FAILURE(PlayDayStart(dayStart));
+    }
     void Watch(const std::string& label) {
         // The store's rewarded card: an ad for a little premium cash.
         TapOn(*Named("StoreButton"));
@@ -430,8 +524,105 @@ protected:
         Frame(5);
     }
 
+    // ---- the screens after a choice: what a player sees once they have picked something ----
+    void Give(const char* item, int amount) {
+        (void)Bag().AddItem(game::ItemCatalog::Game().Find(item), amount);
+        UI().RefreshInventoryTools();
+    }
+    /// Opens a panel by its HUD button and waits for it.
+    SceneObject* Open(const char* button, const char* panel) {
+        TapOn(*Named(button));
+        SceneObject* shown = nullptr;
+        (void)Until([&] { return (shown = Named(panel)) != nullptr; }, 60);
+        EXPECT_NE(shown, nullptr) << panel;
+        Frame(kSettle);
+        return shown;
+    }
+    void ChosenScreens(const std::string& label) {
+        // An upgrade in the workshop, with just the price in the bag, and the choosing state it returns to.
+        Give("Wood", 5);
+        Give("Stone", 3);
+        SceneObject* workshop = Open("WorkshopButton", "WorkshopScreen");
+        ASSERT_NE(workshop, nullptr);
+        auto* controller = workshop->GetComponent<game::WorkshopUIController>();
+        TapOn(controller->arrItemUI[0]->GetObject());
+        Shot(label + "-workshop-chosen");
+        TapOn(controller->btnUpgrade->GetObject());
+        ASSERT_TRUE(Until([&] { return Shown(controller->objResult.Get()); }, 120));
+        Shot(label + "-workshop-upgraded");
+        Tap({640, 360});
+        Shot(label + "-workshop-after-upgrade");
+        TapOn(*controller->objClose.Get());
+        Frame(kSettle);
+
+        // Food in the bag: each food slot shows its Eat button, clear of the slot under it.
+        Give("Wheat", 2);
+        Give("Carrot", 1);
+        SceneObject* bag = Open("BagButton", "BagScreen");
+        ASSERT_NE(bag, nullptr);
+        Shot(label + "-bag-food");
+        TapOn(*ButtonIn(*bag, "CloseButton"));
+        Frame(kSettle);
+
+        // A card chosen, then the stock refreshed: no card stays raised.
+        SceneObject* shop = Open("ShopButton", "ShopPanel");
+        ASSERT_NE(shop, nullptr);
+        TapOn(UI().shopUI->arrItemUIBuy[1]->GetObject());
+        Shot(label + "-shop-chosen", 20);
+        TapOn(*ButtonIn(*shop, "Refresh"));
+        Shot(label + "-shop-refreshed", 20);
+        TapOn(*ButtonIn(*shop, "Close"));
+        Frame(kSettle);
+
+        // The purchase question, answered with Cancel: nothing is spent.
+        SceneObject* store = Open("StoreButton", "StorePanel");
+        ASSERT_NE(store, nullptr);
+        TapOn(*ButtonIn(*store->Find("Entries/cash_150"), "Button"));
+        ASSERT_TRUE(Until([&] { return Shown(Overlay("Purchase")); }, 30));
+        Shot(label + "-purchase-asked", 5);
+        TapOn(*ButtonIn(*Overlay("Purchase"), "Cancel"));
+        SceneObject* results = Named("StorePopups");
+        ASSERT_TRUE(Until([&] { return (results = Named("StorePopups")) != nullptr; }, 30));
+        Shot(label + "-purchase-cancelled");
+        TapOn(*ButtonIn(*results, "Close"));
+        Frame(30);
+        TapOn(*ButtonIn(*store, "Close"));
+        Frame(kSettle);
+
+        // A share: the screen says where the picture went.
+        SceneObject* statistics = Open("StatisticsButton", "Statistics");
+        ASSERT_NE(statistics, nullptr);
+        TapOn(*ButtonIn(*statistics, "Share"));
+        Shot(label + "-statistics-shared", 5);
+        TapOn(*ButtonIn(*statistics, "Close"));
+        Frame(kSettle);
+    }
+    /// The hand held on a growing crop, a dry one when the day's weather left one: its needs and its days left,
+    /// over the tile.
+    void TileInfo(const std::string& label) {
+        ASSERT_TRUE(Pick(*UI().toolUI.Get(), "Finger"));
+        std::vector<game::TilesController*> crops;
+        for (auto* tile : Tiles())
+            if (tile->seed()) crops.push_back(tile);
+        std::stable_partition(crops.begin(), crops.end(), [](auto* t) { return t->state() == STATE::GROUND; });
+        for (auto* tile : crops) {
+                const Vec2 at = ScreenOf(*tile);
+                const int x = static_cast<int>(std::lround(at.x));
+                const int y = static_cast<int>(std::lround(static_cast<float>(E().Screen().height) - at.y));
+                inject::MouseMove(x, y);
+                inject::MouseButton(true, x, y);
+                Shot(label + "-tile-info", 20);
+                EXPECT_TRUE(tile->isPopShowing);
+                inject::MouseButton(false, x, y);
+                Frame(5);
+                return;
+            }
+        ADD_FAILURE() << "no growing crop to look at";
+    }
+
     engine::LogCapture log;  ///< first, so it hears every program start and end
     static constexpr int kSettle = 10;  ///< frames for a pop-up's show animation (0.15 s) to play out
+    testing_support::TempFolder data;
     std::filesystem::path folder, screens;
     std::unique_ptr<Program> program;
     Vec2 sleepAt{};
@@ -439,7 +630,7 @@ protected:
     long long frames = 0;
 };
 
-TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringTheNewWeek) {
+TEST_P(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringTheNewWeek) {
     const auto began = std::chrono::steady_clock::now();
     ASSERT_NO_FATAL_FAILURE(Start());
     // A new player: the title sends them to the tutorial.
@@ -456,10 +647,14 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     struck->Meteor();
     Shot("day1-meteor", 15);
 
+    ASSERT_NO_FATAL_FAILURE(ChosenScreens("day1"));
+
     // The first week to its rent, paid with coins.
     ASSERT_NO_FATAL_FAILURE(Sleep("day2"));
+    ASSERT_NO_FATAL_FAILURE(TileInfo("day2"));
     ASSERT_NO_FATAL_FAILURE(SleepToLastDay());
     Shot("day7-farm", 5);
+    ASSERT_NO_FATAL_FAILURE(ToggleStatistics("day7"));
     ASSERT_NO_FATAL_FAILURE(OpenEndOfWeek("week1"));
     const int coins = Level().intCurrency();
     ASSERT_GE(coins, Level().intRent);
@@ -483,14 +678,7 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     Quit();
     ASSERT_NO_FATAL_FAILURE(Start());
     Frame(2);
-    Shot("title-continue", 5);
-    auto* menu = E().FindComponent<game::MainMenuController>();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(menu->btnContinue->interactable);
-    TapOn(menu->btnContinue->GetObject());
-    ASSERT_TRUE(Until([&] { return E().ActiveSceneName() == game::kFarmSceneName; }, 10));
-    Frame(3);
-    ASSERT_NO_FATAL_FAILURE(PlayDayStart("continued"));
+    ASSERT_NO_FATAL_FAILURE(ContinueOnTheTitle("title-continue", "continued"));
     EXPECT_EQ(Level().intWeek, 2);
     EXPECT_EQ(Level().intDay, 1);
     EXPECT_EQ(Level().intRent, 85);
@@ -502,6 +690,18 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     EXPECT_FALSE(BagWith("Seed").empty());
     EXPECT_EQ(BagWith("Seed"), seedsBefore);
     Shot("continued-farm-bars", 5);
+
+    // A farm plot from the shop joins the lands; the next morning keeps it, and it is there after a way back to the
+    // title and a Continue.
+    ASSERT_NO_FATAL_FAILURE(BuyExpansion("Farm Plot", "week2"));
+    EXPECT_EQ(Level().listLands.size(), 3u);
+    Shot("week2-farm-plot", 5);
+    ASSERT_NO_FATAL_FAILURE(Sleep("week2-day2"));
+    ASSERT_NO_FATAL_FAILURE(BackToTitleAndContinue("week2-day2"));
+    EXPECT_EQ(Level().intWeek, 2);
+    EXPECT_EQ(Level().intDay, 2);
+    EXPECT_EQ(Level().listLands.size(), 3u);
+    const int coinsKept = Level().intCurrency();
 
     // The second week ends paid with premium cash, earned from the store's rewarded video; the rent is charged once.
     ASSERT_NO_FATAL_FAILURE(Watch("week2"));
@@ -522,12 +722,15 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     EXPECT_EQ(Level().intWeek, 3);
     EXPECT_EQ(Level().intRent, 145);
     EXPECT_EQ(Cash(), cashBefore - 1);
-    EXPECT_EQ(Level().intCurrency(), coins - 50);
+    EXPECT_EQ(Level().intCurrency(), coinsKept);
 
     // The third week's rent is more than the coins: giving up is the way out, and the title can still continue.
     ASSERT_NO_FATAL_FAILURE(Sleep());
     Level().intDay = Level().intDayInWeek;
     ASSERT_LT(Level().intCurrency(), Level().intRent);
+    // A land joins the farm: the camera frames all three anew.
+    Level().AddLand();
+    Shot("week3-third-land", 5);
     ASSERT_NO_FATAL_FAILURE(OpenEndOfWeek("week3"));
     EXPECT_EQ(ButtonIn(game::LastFarmScene().endOfWeek->GetObject(), "PayCoin"), nullptr);
     ASSERT_NO_FATAL_FAILURE(Choose("Surrender"));
@@ -544,5 +747,9 @@ TEST_F(PlaythroughTest, TutorialAWeekToTheRentEachWayOutOfAWeekAndAQuitDuringThe
     EXPECT_TRUE(log.Problems().empty()) << ::testing::PrintToString(log.Problems());
     std::printf("playthrough: %lld frames, %d pictures in %s, %.1f s\n", frames, shots, screens.c_str(), seconds);
 }
+
+// The window the game is laid out for, and a larger one of the same shape.
+INSTANTIATE_TEST_SUITE_P(Windows, PlaythroughTest, ::testing::Values(WindowSize{1280, 720}, WindowSize{1600, 900}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) { return "At" + SizeName(info.param); });
 
 }  // namespace

@@ -62,6 +62,23 @@ ParsedArgs ParseDesktopArgs(int argc, const char* const* argv) {
                 return out;
             }
             o.frames = n;
+        } else if (arg == "--size") {
+            std::string text;
+            if (!value(text)) return out;
+            const std::size_t x = text.find('x');
+            int w = 0, h = 0;
+            const char* mid = text.data() + (x == std::string::npos ? text.size() : x);
+            const auto [wEnd, wErr] = std::from_chars(text.data(), mid, w);
+            const auto [hEnd, hErr] =
+                x == std::string::npos ? std::from_chars_result{mid, std::errc::invalid_argument}
+                                       : std::from_chars(mid + 1, text.data() + text.size(), h);
+            if (wErr != std::errc{} || hErr != std::errc{} || wEnd != mid || hEnd != text.data() + text.size() || w < 1 ||
+                h < 1) {
+                out.error = "--size needs a width and a height in pixels such as 1600x900, not '" + text + "'";
+                return out;
+            }
+            o.width = w;
+            o.height = h;
         } else {
             out.error = "unknown argument '" + std::string(arg) + "'";
             return out;
@@ -78,6 +95,8 @@ void ApplyEarlyOptions(const DesktopOptions& options) {
 int RunDesktop(Engine& engine, const DesktopOptions& options, int firstScene) {
     BackendOptions backendOptions;
     backendOptions.headless = options.headless;
+    backendOptions.width = options.width;
+    backendOptions.height = options.height;
     SdlBackend backend(engine, backendOptions);
     if (!backend.Ok()) return 1;
     running = &backend;

@@ -16,11 +16,13 @@ struct DesktopOptions {
     long long frames = -1;    ///< --frames N; -1: until the window closes (headless: kHeadlessDefaultFrames)
     std::string screenshot;   ///< --screenshot PATH: the last frame is written there as a PNG
     std::string scene;        ///< --scene NAME: the scene opened first in place of the first scene's index
+    int width = 1280;         ///< --size WxH: the window's size in pixels
+    int height = 720;
 };
 
 inline constexpr long long kHeadlessDefaultFrames = 60;
 inline constexpr const char* kUsage =
-    "usage: farm [--data-dir DIR] [--headless] [--frames N] [--screenshot PATH] [--scene NAME]\n";
+    "usage: farm [--data-dir DIR] [--headless] [--frames N] [--screenshot PATH] [--scene NAME] [--size WxH]\n";
 
 struct ParsedArgs {
     std::optional<DesktopOptions> options;  ///< empty when the arguments were refused

@@ -533,6 +533,7 @@ Presenter::TextEntry* Presenter::RenderText(const DrawCommand& c, float& alpha) 
         const SDL_Color col = ToSdl({r.color.r, r.color.g, r.color.b, r.color.a / alpha});
         key += '\x1f';
         key += r.sprite.empty() ? (r.bold ? 'b' : 'r') : 's';
+        key += r.align ? static_cast<char>('0' + static_cast<int>(*r.align)) : '-';
         key.append(reinterpret_cast<const char*>(&col), sizeof col);
         key += r.sprite.empty() ? r.text : r.sprite;
     }
@@ -565,6 +566,7 @@ Presenter::TextEntry* Presenter::RenderText(const DrawCommand& c, float& alpha) 
             if (wrapWidth > 0 && x > 0 && x + w > wrapWidth) newLine();
             Piece p;
             p.sprite = run.sprite;
+            p.run = ri;
             p.x = x;
             p.width = w;
             p.line = line;
@@ -624,7 +626,19 @@ Presenter::TextEntry* Presenter::RenderText(const DrawCommand& c, float& alpha) 
         auto& lw = lineWidth[static_cast<std::size_t>(p.line)];
         lw = std::max(lw, p.x + p.width);
     }
-    const int width = std::max(1, *std::max_element(lineWidth.begin(), lineWidth.end()));
+    // A line inside an align tag takes that alignment within the label's box, so such a text is laid out as wide
+    // as the box; every other line keeps the label's own alignment.
+    std::vector<std::optional<HAlign>> lineAlign(static_cast<std::size_t>(lines));
+    bool ownAlign = false;
+    for (const Piece& p : pieces) {
+        auto& align = lineAlign[static_cast<std::size_t>(p.line)];
+        if (!align && c.runs[p.run].align) {
+            align = c.runs[p.run].align;
+            ownAlign = true;
+        }
+    }
+    int width = std::max(1, *std::max_element(lineWidth.begin(), lineWidth.end()));
+    if (ownAlign) width = std::max(width, wrapWidth > 0 ? wrapWidth : static_cast<int>(std::floor(c.rect.width)));
     const int height = lines * lineHeight;
 
     TextEntry entry;
@@ -634,7 +648,8 @@ Presenter::TextEntry* Presenter::RenderText(const DrawCommand& c, float& alpha) 
         SDL_FillRect(canvas.get(), nullptr, 0);
         for (const Piece& p : pieces) {
             const int lw = lineWidth[static_cast<std::size_t>(p.line)];
-            const int offset = c.halign == HAlign::Center ? (width - lw) / 2 : c.halign == HAlign::Right ? width - lw : 0;
+            const HAlign align = lineAlign[static_cast<std::size_t>(p.line)].value_or(c.halign);
+            const int offset = align == HAlign::Center ? (width - lw) / 2 : align == HAlign::Right ? width - lw : 0;
             SurfacePtr part;
             int y = p.line * lineHeight;
             if (!p.sprite.empty()) {

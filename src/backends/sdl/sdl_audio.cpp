@@ -82,33 +82,50 @@ struct SdlAudioOutput::Impl {
     };
 };
 
+namespace {
+
+/// The file's samples as mono floats at the output rate; null when SDL cannot read or convert it (SDL_GetError
+/// says why).
+std::shared_ptr<Clip> DecodeWav(const std::string& path) {
+    std::shared_ptr<Clip> clip;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return clip;
+    SDL_AudioCVT cvt{};
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, SdlAudioOutput::kSampleRate) >= 0) {
+        std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+        std::copy(buffer, buffer + length, work.begin());
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) == 0) {
+            clip = std::make_shared<Clip>(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float));
+            std::memcpy(clip->data(), work.data(), clip->size() * sizeof(float));
+        }
+    }
+    SDL_FreeWAV(buffer);
+    return clip;
+}
+
+}  // namespace
+
 std::shared_ptr<const Clip> SdlAudioOutput::Impl::Load(const std::string& name) {
     if (auto it = clips.find(name); it != clips.end()) return it->second;
     std::shared_ptr<Clip> clip;
     const std::string path = dataDir + "/audio/" + name + ".wav";
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) {
-        SDL_AudioSpec spec{};
-        Uint8* buffer = nullptr;
-        Uint32 length = 0;
-        if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
-            SDL_AudioCVT cvt{};
-            if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, kSampleRate) >= 0) {
-                std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
-                std::copy(buffer, buffer + length, work.begin());
-                cvt.buf = work.data();
-                cvt.len = static_cast<int>(length);
-                if (SDL_ConvertAudio(&cvt) == 0) {
-                    clip = std::make_shared<Clip>(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float));
-                    std::memcpy(clip->data(), work.data(), clip->size() * sizeof(float));
-                }
-            }
-            SDL_FreeWAV(buffer);
-        }
+        clip = DecodeWav(path);
         if (!clip) Log::Error(texts::ClipLoadFailed(path, SDL_GetError()));
     }
+    // The shipped clips all have files (the content check sees to it); the tone is for names of a test's own.
     if (!clip) clip = std::make_shared<Clip>(Tone(name));
     return clips.emplace(name, clip).first->second;
+}
+
+bool DecodesSound(const std::string& path) {
+    auto clip = DecodeWav(path);
+    return clip && !clip->empty();
 }
 
 void SdlAudioOutput::Impl::Mix(float* out, int frames) {

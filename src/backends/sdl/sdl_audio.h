@@ -41,4 +41,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+/// Whether SDL reads the WAV file at `path` and converts it to the output's format, as a voice would play it.
+[[nodiscard]] bool DecodesSound(const std::string& path);
+
 }  // namespace engine::sdl

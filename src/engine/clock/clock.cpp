@@ -2,6 +2,7 @@
 #include "engine/clock/clock.h"
 
 #include <array>
+#include <chrono>
 #include <ctime>
 #include <utility>
 
@@ -38,6 +39,7 @@ constexpr Civil CivilFromDays(std::int64_t z) {
 
 constexpr std::int64_t kMinDays = DaysFromCivil(1, 1, 1);
 constexpr std::int64_t kMaxSeconds = (DaysFromCivil(9999, 12, 31) - kMinDays) * 86400 + 86399;
+constexpr std::int64_t kMaxMilliseconds = kMaxSeconds * 1000 + 999;
 
 constexpr bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -72,15 +74,17 @@ Clock::Source& InstalledSource() {
 
 }  // namespace
 
-std::optional<DateTime> DateTime::From(int year, int month, int day, int hour, int minute, int second) {
+std::optional<DateTime> DateTime::From(int year, int month, int day, int hour, int minute, int second,
+                                       int millisecond) {
     if (year < 1 || year > 9999 || month < 1 || month > 12) return std::nullopt;
     if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+    if (millisecond < 0 || millisecond > 999) return std::nullopt;
     const std::int64_t days = DaysFromCivil(year, month, day) - kMinDays;
-    return DateTime(days * 86400 + hour * 3600 + minute * 60 + second);
+    return DateTime((days * 86400 + hour * 3600 + minute * 60 + second) * 1000 + millisecond);
 }
 
-DateTime DateTime::MaxValue() { return DateTime(kMaxSeconds); }
+DateTime DateTime::MaxValue() { return DateTime(kMaxMilliseconds); }
 
 std::optional<DateTime> DateTime::Parse(std::string_view s) {
     if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':')
@@ -93,7 +97,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view s) {
 }
 
 std::string DateTime::ToText() const {
-    const Civil c = CivilOf(seconds_);
+    const Civil c = CivilOf(Seconds());
     std::string out;
     out.reserve(19);
     AppendDigits(out, c.year, 4);
@@ -110,15 +114,22 @@ std::string DateTime::ToText() const {
     return out;
 }
 
-int DateTime::Year() const { return CivilOf(seconds_).year; }
-int DateTime::Month() const { return CivilOf(seconds_).month; }
-int DateTime::Day() const { return CivilOf(seconds_).day; }
+int DateTime::Year() const { return CivilOf(Seconds()).year; }
+int DateTime::Month() const { return CivilOf(Seconds()).month; }
+int DateTime::Day() const { return CivilOf(Seconds()).day; }
+
+DateTime DateTime::AddMilliseconds(std::int64_t milliseconds) const {
+    // Both operands are bounded by the range check, so the comparison cannot overflow.
+    if (milliseconds > kMaxMilliseconds - ms_) return MaxValue();
+    if (milliseconds < -ms_) return MinValue();
+    return DateTime(ms_ + milliseconds);
+}
 
 DateTime DateTime::AddSeconds(std::int64_t seconds) const {
-    // Both operands are bounded by the range check, so the comparison cannot overflow.
-    if (seconds > kMaxSeconds - seconds_) return MaxValue();
-    if (seconds < -seconds_) return MinValue();
-    return DateTime(seconds_ + seconds);
+    constexpr std::int64_t kLimit = kMaxSeconds + 1;
+    if (seconds > kLimit) return MaxValue();
+    if (seconds < -kLimit) return MinValue();
+    return AddMilliseconds(seconds * 1000);
 }
 
 DateTime DateTime::AddHours(std::int64_t hours) const {
@@ -136,11 +147,14 @@ DateTime Clock::Now() {
 Clock::Source Clock::SetSource(Source source) { return std::exchange(InstalledSource(), std::move(source)); }
 
 DateTime Clock::SystemNow() {
-    const std::time_t now = std::time(nullptr);
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+    const std::time_t now = static_cast<std::time_t>(milliseconds / 1000);
     std::tm local{};
     if (!localtime_r(&now, &local)) return DateTime();
     const int second = local.tm_sec > 59 ? 59 : local.tm_sec;  // a leap second reads as the one before
-    return DateTime::From(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, second)
+    return DateTime::From(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, second,
+                          static_cast<int>(milliseconds % 1000))
         .value_or(DateTime());
 }
 

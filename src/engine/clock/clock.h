@@ -1,4 +1,5 @@
-// The local wall clock: a date-time value in whole seconds, its fixed text form, and a replaceable time source.
+// The local wall clock: a date-time value to the millisecond, its fixed text form in whole seconds, and a
+// replaceable time source.
 #pragma once
 #include <compare>
 #include <cstdint>
@@ -9,19 +10,22 @@
 
 namespace engine {
 
-/// A signed span of whole seconds; its parts truncate toward zero, so a negative span has negative parts.
+/// A signed span of milliseconds; its parts truncate toward zero, so a positive span reads rounded down and a
+/// negative span has negative parts.
 struct TimeSpan {
-    std::int64_t totalSeconds = 0;
+    std::int64_t totalMilliseconds = 0;
 
-    [[nodiscard]] std::int64_t Days() const { return totalSeconds / 86400; }
-    [[nodiscard]] int Hours() const { return static_cast<int>(totalSeconds / 3600 % 24); }  ///< 0-23 (or negative)
-    [[nodiscard]] int Minutes() const { return static_cast<int>(totalSeconds / 60 % 60); }
-    [[nodiscard]] int Seconds() const { return static_cast<int>(totalSeconds % 60); }
+    [[nodiscard]] static constexpr TimeSpan FromSeconds(std::int64_t seconds) { return TimeSpan{seconds * 1000}; }
+    [[nodiscard]] std::int64_t TotalSeconds() const { return totalMilliseconds / 1000; }
+    [[nodiscard]] std::int64_t Days() const { return TotalSeconds() / 86400; }
+    [[nodiscard]] int Hours() const { return static_cast<int>(TotalSeconds() / 3600 % 24); }  ///< 0-23 (or negative)
+    [[nodiscard]] int Minutes() const { return static_cast<int>(TotalSeconds() / 60 % 60); }
+    [[nodiscard]] int Seconds() const { return static_cast<int>(TotalSeconds() % 60); }
     auto operator<=>(const TimeSpan&) const = default;
 };
 
-/// A local calendar date and time of day, whole seconds, years 1 to 9999; compared by clock value alone.
-/// Arithmetic that would leave the range stops at its ends.
+/// A local calendar date and time of day to the millisecond, years 1 to 9999; compared by clock value alone.
+/// The text form keeps whole seconds. Arithmetic that would leave the range stops at its ends.
 class DateTime {
 public:
     /// 0001-01-01 00:00:00, the value an unset date-time holds.
@@ -29,36 +33,39 @@ public:
 
     /// Nothing when any part is out of range (month 13, February 30 outside a leap year, hour 24 ...).
     [[nodiscard]] static std::optional<DateTime> From(int year, int month, int day, int hour = 0, int minute = 0,
-                                                      int second = 0);
+                                                      int second = 0, int millisecond = 0);
     [[nodiscard]] static DateTime MinValue() { return DateTime(); }
     [[nodiscard]] static DateTime MaxValue();
 
     /// Strict reading of the fixed text form "yyyy-MM-dd HH:mm:ss": exactly 19 characters, every field
     /// zero-padded, a valid date; anything else gives nothing.
     [[nodiscard]] static std::optional<DateTime> Parse(std::string_view text);
-    /// The fixed text form "yyyy-MM-dd HH:mm:ss", independent of any locale.
+    /// The fixed text form "yyyy-MM-dd HH:mm:ss", independent of any locale; the milliseconds are dropped.
     [[nodiscard]] std::string ToText() const;
 
     [[nodiscard]] int Year() const;
     [[nodiscard]] int Month() const;
     [[nodiscard]] int Day() const;
-    [[nodiscard]] int Hour() const { return static_cast<int>(seconds_ % 86400 / 3600); }
-    [[nodiscard]] int Minute() const { return static_cast<int>(seconds_ % 3600 / 60); }
-    [[nodiscard]] int Second() const { return static_cast<int>(seconds_ % 60); }
+    [[nodiscard]] int Hour() const { return static_cast<int>(Seconds() % 86400 / 3600); }
+    [[nodiscard]] int Minute() const { return static_cast<int>(Seconds() % 3600 / 60); }
+    [[nodiscard]] int Second() const { return static_cast<int>(Seconds() % 60); }
+    [[nodiscard]] int Millisecond() const { return static_cast<int>(ms_ % 1000); }
 
+    [[nodiscard]] DateTime AddMilliseconds(std::int64_t milliseconds) const;
     [[nodiscard]] DateTime AddSeconds(std::int64_t seconds) const;
     [[nodiscard]] DateTime AddHours(std::int64_t hours) const;
-    [[nodiscard]] DateTime Add(TimeSpan span) const { return AddSeconds(span.totalSeconds); }
+    [[nodiscard]] DateTime Add(TimeSpan span) const { return AddMilliseconds(span.totalMilliseconds); }
     /// this - other.
-    [[nodiscard]] TimeSpan Subtract(DateTime other) const { return TimeSpan{seconds_ - other.seconds_}; }
+    [[nodiscard]] TimeSpan Subtract(DateTime other) const { return TimeSpan{ms_ - other.ms_}; }
     /// Whole seconds since 0001-01-01 00:00:00.
-    [[nodiscard]] std::int64_t SecondsSinceMin() const { return seconds_; }
+    [[nodiscard]] std::int64_t SecondsSinceMin() const { return Seconds(); }
 
     auto operator<=>(const DateTime&) const = default;
 
 private:
-    explicit constexpr DateTime(std::int64_t seconds) : seconds_(seconds) {}
-    std::int64_t seconds_ = 0;  ///< seconds since 0001-01-01 00:00:00
+    explicit constexpr DateTime(std::int64_t milliseconds) : ms_(milliseconds) {}
+    [[nodiscard]] std::int64_t Seconds() const { return ms_ / 1000; }
+    std::int64_t ms_ = 0;  ///< milliseconds since 0001-01-01 00:00:00
 };
 
 /// The process-wide local clock. Game code asks Now(); tests install a FakeClock.
@@ -70,7 +77,7 @@ public:
     [[nodiscard]] static DateTime Now();
     /// Replaces the source and returns the one it replaced; an empty source restores the system clock.
     static Source SetSource(Source source);
-    /// The local time of the operating system's clock.
+    /// The local time of the operating system's clock, to the millisecond.
     [[nodiscard]] static DateTime SystemNow();
 };
 
@@ -84,6 +91,7 @@ public:
 
     void Set(DateTime now) { now_ = now; }
     void AdvanceSeconds(std::int64_t seconds) { now_ = now_.AddSeconds(seconds); }
+    void AdvanceMilliseconds(std::int64_t milliseconds) { now_ = now_.AddMilliseconds(milliseconds); }
     [[nodiscard]] DateTime Now() const { return now_; }
 
 private:

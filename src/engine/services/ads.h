@@ -14,6 +14,8 @@ namespace engine::services {
 enum class BannerPosition { Bottom, Top, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 /// The banner's size type; the first value is the default.
 enum class BannerSize { Smart, Banner, LargeBanner, MediumRectangle, Leaderboard };
+/// The height of the strip a banner takes along its edge, in units of the 1280x720 reference canvas.
+inline constexpr float kBannerHeight = 60;
 
 /// How a rewarded video ended; only Completed earns the reward.
 enum class RewardedResult { Completed, Failed, Cancelled, Skipped };
@@ -47,6 +49,9 @@ public:
     /// Tells the network which scene object shows the icon; false when the ad refuses it (destroyed, no view).
     [[nodiscard]] virtual bool RegisterIconView(Handle<SceneObject> view) = 0;
     [[nodiscard]] virtual bool RegisterHeadlineView(Handle<SceneObject> view) = 0;
+    /// A tap on the ad's view: the network opens the advertiser's page and counts the click; false when the ad
+    /// is destroyed.
+    virtual bool Click() = 0;
     /// Releases the ad; later calls do nothing and registrations answer false.
     virtual void Destroy() = 0;
     [[nodiscard]] virtual bool IsDestroyed() const = 0;
@@ -107,6 +112,8 @@ public:
 
     virtual void ShowBanner(BannerPosition position, BannerSize size) = 0;
     virtual void HideBanner() = 0;
+    /// The banner is on screen now (asked for and allowed); screens keep their controls out of its strip.
+    [[nodiscard]] virtual bool IsBannerShown() const = 0;
 
     virtual void LoadInterstitial(LoadedCallback done = {}, Handle<Object> target = {}) = 0;
     [[nodiscard]] virtual bool IsInterstitialLoaded() const = 0;

@@ -45,7 +45,7 @@ SceneObject& Panel(SceneObject& canvas, const char* name, Color shade) {
     return panel;
 }
 
-constexpr float kBannerHeight = 60;
+constexpr Vec2 kPurchaseBoxSize{680, 340};
 
 bool AtTop(BannerPosition position) {
     return position == BannerPosition::Top || position == BannerPosition::TopLeft || position == BannerPosition::TopRight;
@@ -93,22 +93,65 @@ void DesktopServiceOverlay::Build() {
     banner.SetActive(false);
     bannerStrip_ = &banner;
 
-    SceneObject& ad = Panel(canvas, "Ad", {0.05f, 0.05f, 0.1f, 0.96f});
-    adText_ = &Label(ad, "Title", {0, 80}, {900, 160}, 44);
-    ButtonAt(ad, "Close", "Close", {0, -120}, {0.85f, 0.3f, 0.3f, 1}).onClick.AddListener(this, [] {
+    // Opaque: the scene under a full-screen ad must not show through its words.
+    SceneObject& ad = Panel(canvas, "Ad", {0.05f, 0.05f, 0.1f, 1});
+    adText_ = &Label(ad, "Title", {0, 110}, {900, 70}, 44);
+    adLine_ = &Label(ad, "Line", {0, 20}, {900, 90}, 28);
+    Button& close = ButtonAt(ad, "Close", "", {0, -120}, {0.85f, 0.3f, 0.3f, 1});
+    adCaption_ = close.GetObject().Find("Caption")->GetComponent<Text>();
+    close.onClick.AddListener(this, [] {
         if (auto* ads = Ads()) ads->CloseFullscreenAd(RewardedResult::Completed);
     });
     adPanel_ = &ad;
 
+    // The question stands on a box of its own: the store's cards and their buttons stay hidden behind it.
     SceneObject& buy = Panel(canvas, "Purchase", {0, 0, 0, 0.7f});
-    purchaseText_ = &Label(buy, "Question", {0, 80}, {900, 160}, 34);
-    ButtonAt(buy, "Buy", "Buy", {-130, -100}, {0.3f, 0.7f, 0.35f, 1}).onClick.AddListener(this, [] {
+    SceneObject& box = Rect(buy, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPurchaseBoxSize);
+    box.AddComponent<Image>()->color = {0.16f, 0.18f, 0.27f, 1};
+    Label(box, "Title", {0, 120}, {600, 50}, 30).SetText(std::string(texts::kPurchaseTitle));
+    purchaseText_ = &Label(box, "Question", {0, 30}, {600, 110}, 34);
+    ButtonAt(box, "Buy", "Buy", {-130, -100}, {0.3f, 0.7f, 0.35f, 1}).onClick.AddListener(this, [] {
         if (auto* p = Purchases()) p->ConfirmPendingPurchase();
     });
-    ButtonAt(buy, "Cancel", "Cancel", {130, -100}, {0.6f, 0.6f, 0.6f, 1}).onClick.AddListener(this, [] {
+    ButtonAt(box, "Cancel", "Cancel", {130, -100}, {0.6f, 0.6f, 0.6f, 1}).onClick.AddListener(this, [] {
         if (auto* p = Purchases()) p->CancelPendingPurchase();
     });
     purchasePanel_ = &buy;
+    BuildNativeAdPage(canvas);
+}
+
+void DesktopServiceOverlay::BuildNativeAdPage(SceneObject& canvas) {
+    SceneObject& page = Panel(canvas, "AdPage", {0.93f, 0.95f, 0.98f, 1});
+    SceneObject& icon = Rect(page, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {160, 160});
+    auto* image = icon.AddComponent<Image>();
+    image->raycastTarget = false;
+    nativeIcon_ = image;
+    Text& caption = Label(page, "Caption", {0, 290}, {600, 40}, 24);
+    caption.SetText(std::string(texts::kNativeAdPageCaption));
+    Text& headline = Label(page, "Headline", {0, 20}, {900, 70}, 44);
+    Text& body = Label(page, "Body", {0, -55}, {900, 60}, 28);
+    for (Text* t : {&caption, &headline, &body}) t->color = {0.1f, 0.12f, 0.2f, 1};
+    nativeHeadline_ = &headline;
+    nativeBody_ = &body;
+    ButtonAt(page, "Close", std::string(texts::kNativeAdPageClose).c_str(), {0, -170}, {0.3f, 0.45f, 0.75f, 1})
+        .onClick.AddListener(this, [] {
+            if (auto* ads = Ads()) ads->CloseNativeAdPage();
+        });
+    nativePage_ = &page;
+}
+
+void DesktopServiceOverlay::UpdateNativeAdPage() {
+    SceneObject* panel = nativePage_.Get();
+    if (!panel) return;
+    LocalAds* ads = Ads();
+    const auto* page = ads ? &ads->ActiveNativeAdPage() : nullptr;
+    const bool show = page && page->has_value();
+    if (show) {
+        if (auto* t = nativeHeadline_.As<Text>()) t->SetText((*page)->headline);
+        if (auto* t = nativeBody_.As<Text>()) t->SetText(texts::NativeAdPageBody((*page)->body, (*page)->advertiser));
+        if (auto* i = nativeIcon_.As<Image>()) i->sprite = (*page)->iconName;
+    }
+    if (panel->ActiveSelf() != show) panel->SetActive(show);
 }
 
 void DesktopServiceOverlay::Update() {
@@ -126,10 +169,15 @@ void DesktopServiceOverlay::Update() {
         if (banner->ActiveSelf() != showBanner) banner->SetActive(showBanner);
     }
     if (SceneObject* panel = adPanel_.Get()) {
-        if (showAd)
+        if (showAd) {
+            const bool rewarded = (*ad)->kind == FullscreenKind::Rewarded;
             if (auto* t = adText_.As<Text>())
-                t->SetText(std::string((*ad)->kind == FullscreenKind::Rewarded ? "Rewarded video" : "Advertisement") +
-                           "\n" + (*ad)->label);
+                t->SetText(std::string(rewarded ? texts::kRewardedAdTitle : texts::kInterstitialAdTitle));
+            if (auto* t = adLine_.As<Text>())
+                t->SetText(std::string(rewarded ? texts::kRewardedAdLine : texts::kInterstitialAdLine));
+            if (auto* t = adCaption_.As<Text>())
+                t->SetText(std::string(rewarded ? texts::kRewardedAdClose : texts::kInterstitialAdClose));
+        }
         if (panel->ActiveSelf() != showAd) panel->SetActive(showAd);
     }
     LocalPurchases* purchases = Purchases();
@@ -140,6 +188,7 @@ void DesktopServiceOverlay::Update() {
                 t->SetText(texts::PurchaseQuestion(pending->title, pending->price));
         if (panel->ActiveSelf() != pending.has_value()) panel->SetActive(pending.has_value());
     }
+    UpdateNativeAdPage();
 }
 
 }  // namespace engine::services

@@ -8,11 +8,13 @@ namespace {
 /// A native ad made from a scripted outcome; it counts its own destruction in the stand-in's shared stats.
 class LocalNativeAd final : public NativeAd {
 public:
-    LocalNativeAd(const NativeLoadOutcome& outcome, std::shared_ptr<LocalAds::NativeStats> stats)
+    LocalNativeAd(const NativeLoadOutcome& outcome, std::shared_ptr<LocalAds::NativeStats> stats,
+                  std::function<void(const NativeAdContent&)> openPage)
         : content_(outcome.content),
           iconView_(outcome.iconView),
           headlineView_(outcome.headlineView),
-          stats_(std::move(stats)) {
+          stats_(std::move(stats)),
+          openPage_(std::move(openPage)) {
         ++stats_->issued;
     }
 
@@ -22,6 +24,12 @@ public:
     }
     [[nodiscard]] bool RegisterHeadlineView(Handle<SceneObject> view) override {
         return !destroyed_ && view && headlineView_;
+    }
+    bool Click() override {
+        if (destroyed_) return false;
+        ++stats_->clicks;
+        openPage_(content_);
+        return true;
     }
     void Destroy() override {
         if (destroyed_) return;
@@ -36,6 +44,7 @@ private:
     bool headlineView_;
     bool destroyed_ = false;
     std::shared_ptr<LocalAds::NativeStats> stats_;
+    std::function<void(const NativeAdContent&)> openPage_;  ///< does nothing once the stand-in is gone
 };
 
 }  // namespace
@@ -50,14 +59,16 @@ public:
         if (ownerLife_.expired()) return;
         ++owner_.nativeStats_->loads;
         owner_.PostSelf([handlers = HandlersRef(), target = Target(), outcome = owner_.nativeScript.Next(),
-                         stats = owner_.nativeStats_] {
+                         stats = owner_.nativeStats_, owner = &owner_, life = ownerLife_] {
             auto live = handlers.lock();
             const bool deliver = live && TargetWanted(target);
             if (!outcome.ok) {
                 if (deliver && live->failed) live->failed(outcome.message);
                 return;
             }
-            auto ad = std::make_shared<LocalNativeAd>(outcome, stats);
+            auto ad = std::make_shared<LocalNativeAd>(outcome, stats, [owner, life](const NativeAdContent& content) {
+                if (!life.expired()) owner->OpenNativeAdPage(content);
+            });
             // Nobody is left to show an ad from a superseded or abandoned load, so it must not stay alive.
             if (deliver && live->loaded) {
                 live->loaded(ad);
@@ -186,6 +197,17 @@ bool LocalAds::CloseFullscreenAd(RewardedResult result) {
             rewarded(result);
         }
     });
+    return true;
+}
+
+void LocalAds::OpenNativeAdPage(const NativeAdContent& content) {
+    // Only a viewer can leave the advertiser's page; without one the click is counted and nothing stays open.
+    if (presentation_ == AdPresentation::Placeholder) nativePage_ = content;
+}
+
+bool LocalAds::CloseNativeAdPage() {
+    if (!nativePage_) return false;
+    nativePage_.reset();
     return true;
 }
 

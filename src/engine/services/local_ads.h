@@ -48,6 +48,7 @@ public:
     [[nodiscard]] bool AdsAllowed() const override { return allowed_; }
     void ShowBanner(BannerPosition position, BannerSize size) override;
     void HideBanner() override;
+    [[nodiscard]] bool IsBannerShown() const override { return banner_.visible; }
     void LoadInterstitial(LoadedCallback done = {}, Handle<Object> target = {}) override;
     [[nodiscard]] bool IsInterstitialLoaded() const override { return interstitialLoaded_; }
     void ShowInterstitial(ClosedCallback closed = {}, Handle<Object> target = {}) override;
@@ -73,6 +74,12 @@ public:
     /// Ends the placeholder with the viewer's outcome (an interstitial only closes); false when none is showing.
     bool CloseFullscreenAd(RewardedResult result = RewardedResult::Completed);
 
+    /// The advertiser's page a click on a native ad opened while the placeholder is the presentation; the desktop
+    /// draws it until CloseNativeAdPage.
+    [[nodiscard]] const std::optional<NativeAdContent>& ActiveNativeAdPage() const { return nativePage_; }
+    /// False when no page is open.
+    bool CloseNativeAdPage();
+
     // What tests read
     struct Banner {
         bool visible = false;
@@ -88,12 +95,14 @@ public:
     [[nodiscard]] int NativeLoads() const { return nativeStats_->loads; }
     [[nodiscard]] int NativeAdsIssued() const { return nativeStats_->issued; }
     [[nodiscard]] int NativeAdsDestroyed() const { return nativeStats_->destroyed; }
+    [[nodiscard]] int NativeAdClicks() const { return nativeStats_->clicks; }
 
     /// Counts shared with the ads handed out, which may outlive the stand-in.
     struct NativeStats {
         int loads = 0;
         int issued = 0;
         int destroyed = 0;
+        int clicks = 0;
     };
 
 private:
@@ -101,6 +110,7 @@ private:
     /// Queues `fn` to run on the main thread only while this stand-in still exists.
     void PostSelf(std::function<void()> fn, Handle<Object> target = {});
     void FinishShow();
+    void OpenNativeAdPage(const NativeAdContent& content);
 
     CompletionQueue& queue_;
     AdPresentation presentation_;
@@ -113,6 +123,7 @@ private:
     bool rewardedLoaded_ = false;
     Banner banner_;
     std::optional<FullscreenAd> active_;
+    std::optional<NativeAdContent> nativePage_;
     ClosedCallback activeClosed_;
     RewardedCallback activeRewarded_;
     Handle<Object> activeTarget_;

@@ -67,14 +67,16 @@ ShareResult LocalShareSheet::Write(const ShareRequest& request) {
         std::filesystem::remove(png, ec);
         return {ShareStatus::Failed, texts::ShareWriteFailed(png.string()), {}};
     }
-    if (!WriteBytes(txt, request.text.data(), request.text.size())) {
+    // A share of a picture alone leaves no empty text file beside it.
+    const bool hasText = !request.text.empty();
+    if (hasText && !WriteBytes(txt, request.text.data(), request.text.size())) {
         std::filesystem::remove(png, ec);
         std::filesystem::remove(txt, ec);
         return {ShareStatus::Failed, texts::ShareWriteFailed(txt.string()), {}};
     }
     ShareResult result{ShareStatus::Shared, {}, {}};
     if (hasPng) result.files.push_back(png);
-    result.files.push_back(txt);
+    if (hasText) result.files.push_back(txt);
     return result;
 }
 

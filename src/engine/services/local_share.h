@@ -18,7 +18,7 @@ struct ShareOutcome {
 };
 
 /// Owns the target folder, the clock that names the files and the scripted outcomes. A shared request writes
-/// share-<yyyyMMdd-HHmmss-mmm>.png and .txt at once; the completion follows through the queue.
+/// share-<yyyyMMdd-HHmmss-mmm>.png and, when there is a text, .txt at once; the completion follows through the queue.
 class LocalShareSheet final : public ShareSheet {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;

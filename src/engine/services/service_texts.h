@@ -13,6 +13,23 @@ inline constexpr std::string_view kSharePrefix = "share-";
 // What a desktop placeholder ad shows.
 inline constexpr std::string_view kPlaceholderAdLabel = "Ad";
 
+// The advertiser's page a native ad's click opens on the desktop.
+inline constexpr std::string_view kNativeAdPageCaption = "Sponsored";
+inline constexpr std::string_view kNativeAdPageClose = "Close";
+/// The page's line under the headline: the ad's body, then who placed it.
+inline std::string NativeAdPageBody(std::string_view body, std::string_view advertiser) {
+    if (advertiser.empty()) return std::string(body);
+    return std::string(body) + " - " + std::string(advertiser);
+}
+// What the desktop's stand-in screens say: a player reads them as a real ad or store would speak.
+inline constexpr std::string_view kRewardedAdTitle = "Sponsored video";
+inline constexpr std::string_view kRewardedAdLine = "Thanks for watching! Your reward is ready.";
+inline constexpr std::string_view kRewardedAdClose = "Collect";
+inline constexpr std::string_view kInterstitialAdTitle = "A word from our sponsor";
+inline constexpr std::string_view kInterstitialAdLine = "Your farm is waiting right behind this.";
+inline constexpr std::string_view kInterstitialAdClose = "Close";
+inline constexpr std::string_view kPurchaseTitle = "Confirm your purchase";
+
 // Default outcome messages.
 inline constexpr std::string_view kInitialiseFailed = "Initialisation failed";
 inline constexpr std::string_view kAdNotLoaded = "No ad is loaded";

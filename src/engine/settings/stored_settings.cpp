@@ -1,4 +1,4 @@
-// The stored settings' values, the process-wide store, and the crash-safe file store.
+// The stored settings' values and their batches, the process-wide store, and the crash-safe file store.
 #include "engine/settings/stored_settings.h"
 
 #include <fcntl.h>
@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <exception>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -41,23 +43,52 @@ void StoredSettings::SetInt(std::string_view key, int value) {
     auto it = values_.find(std::string(key));
     if (it != values_.end() && !it->is_number_integer()) KindMismatch(key);
     values_[std::string(key)] = value;
-    Commit(values_);
+    Changed();
 }
 
 void StoredSettings::SetString(std::string_view key, std::string_view value) {
     auto it = values_.find(std::string(key));
     if (it != values_.end() && !it->is_string()) KindMismatch(key);
     values_[std::string(key)] = std::string(value);
-    Commit(values_);
+    Changed();
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {
-    if (values_.erase(std::string(key)) > 0) Commit(values_);
+    if (values_.erase(std::string(key)) > 0) Changed();
 }
 
 void StoredSettings::DeleteAll() {
     values_ = Json::object();
+    Changed();
+}
+
+void StoredSettings::Changed() {
+    if (batchDepth_ > 0) {
+        batchChanged_ = true;
+        return;
+    }
     Commit(values_);
+}
+
+SettingsBatch::SettingsBatch(StoredSettings& store)
+    : store_(store), exceptions_(std::uncaught_exceptions()), outermost_(store.batchDepth_ == 0) {
+    if (outermost_) {
+        before_ = store_.values_;
+        store_.batchChanged_ = false;
+    }
+    ++store_.batchDepth_;
+}
+
+SettingsBatch::~SettingsBatch() {
+    --store_.batchDepth_;
+    if (!outermost_) return;
+    const bool changed = std::exchange(store_.batchChanged_, false);
+    if (std::uncaught_exceptions() > exceptions_) {
+        // Half of a change that means something only whole: neither the file nor a later read may see it.
+        store_.values_ = std::move(before_);
+        return;
+    }
+    if (changed) store_.Commit(store_.values_);
 }
 
 std::vector<std::string> StoredSettings::Keys() const {

@@ -49,8 +49,11 @@ inline std::string WrongKind(std::string_view key, bool intWanted) {
 }
 }  // namespace settings_texts
 
+class SettingsBatch;
+
 /// The store's interface and its values: ints and texts by key, in the order keys were first set.
 /// An int and a text are kept apart: reading a key as the other kind gives the default, with a warning.
+/// Every write is committed at once, unless a SettingsBatch is open on the store.
 class StoredSettings {
 public:
     virtual ~StoredSettings() = default;
@@ -72,6 +75,9 @@ public:
     /// Installs `store` (a fresh in-memory store when null) and hands back the one it replaces.
     static std::unique_ptr<StoredSettings> SetCurrent(std::unique_ptr<StoredSettings> store);
 
+    /// True while a batch holds this store's commits back.
+    [[nodiscard]] bool InBatch() const { return batchDepth_ > 0; }
+
 protected:
     StoredSettings() = default;
     /// Every change ends here with the whole new content; a durable store writes it out before returning.
@@ -83,7 +89,31 @@ protected:
     [[nodiscard]] const Json& Values() const { return values_; }
 
 private:
+    friend class SettingsBatch;
+    /// Commits the values, or leaves that to the batch that is open.
+    void Changed();
+
     Json values_ = Json::object();
+    int batchDepth_ = 0;
+    bool batchChanged_ = false;  ///< a write was made since the outermost batch opened
+};
+
+/// Collects the writes made to one store while it lives and commits them as one when it ends, so the file holds
+/// all of them or none: for changes that mean something only together, such as a payment and what it bought.
+/// Reads see the writes at once. Batches nest; only the outermost one commits. A batch left by an exception takes
+/// its writes back and commits nothing. The store must outlive the batch.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(StoredSettings& store = StoredSettings::Current());
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+private:
+    StoredSettings& store_;
+    int exceptions_;  ///< exceptions in flight when the batch opened
+    Json before_;     ///< the outermost batch's values as it opened, for taking the writes back
+    bool outermost_;
 };
 
 /// Values that live as long as the store: for tests and for runs that must leave no trace.

@@ -210,7 +210,8 @@ struct Walker {
                     at.alpha = alpha;
                     at.scale = std::sqrt(m.c * m.c + m.d * m.d);
                     if (m.b != 0) at.rotation = std::atan2(m.b, m.a) * 180.0f / 3.14159265358979f;
-                    if (Selectable* s = links.selectable; s && s->IsEnabled()) at.tint = s->StateTint();
+                    // A control switched off takes no taps and looks it, as one that is not interactable.
+                    if (Selectable* s = links.selectable) at.tint = s->StateTint();
                     gr->Emit(*list, at);
                 }
             }

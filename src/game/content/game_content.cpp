@@ -10,6 +10,7 @@
 
 #include "engine/event/authored.h"
 #include "engine/log.h"
+#include "game/content/content_rules.h"
 #include "game/content/content_texts.h"
 #include "game/item/item_kinds.h"
 #include "game/power/power_controller.h"
@@ -34,46 +35,6 @@ const engine::BindingRegistry& CallBindings() {
     return registry;
 }
 
-/// Looks at each picture once: whether its file exists under sprites/ and decodes.
-class SpriteCheck {
-public:
-    SpriteCheck(const fs::path& root, const PictureCheck& decodes) : root_(root), decodes_(decodes) {}
-
-    /// Why the named picture cannot be drawn; empty when it can.
-    std::string Problem(const std::string& sprite) {
-        if (auto it = seen_.find(sprite); it != seen_.end()) return it->second;
-        const std::string relative =
-            std::string(content_texts::kSpriteFolder) + "/" + sprite + std::string(content_texts::kPictureExtension);
-        std::error_code ec;
-        std::string problem;
-        if (!fs::is_regular_file(root_ / relative, ec))
-            problem = content_texts::NoPicture(relative);
-        else if (!decodes_(root_ / relative))
-            problem = content_texts::Undecodable(relative);
-        return seen_.emplace(sprite, problem).first->second;
-    }
-
-    /// Every picture file, named by the data or only by a scene, must decode; the first that does not is thrown.
-    void AllFilesDecode() {
-        std::error_code ec;
-        const fs::path folder = root_ / content_texts::kSpriteFolder;
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(folder, ec))
-            if (entry.is_regular_file(ec) && entry.path().extension() == content_texts::kPictureExtension)
-                files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        for (const auto& file : files)
-            if (!Problem(file.stem().string()).empty())
-                throw engine::AssetError(file.lexically_relative(root_).generic_string(), -1, {}, {},
-                                         std::string(content_texts::kUndecodable));
-    }
-
-private:
-    fs::path root_;
-    const PictureCheck& decodes_;
-    std::map<std::string, std::string, std::less<>> seen_;
-};
-
 std::string ReadText(const fs::path& file, std::string_view label) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
@@ -94,8 +55,8 @@ struct RunSettingsError {
 /// Fills one GameContent; every step throws the error that stops the load.
 class ContentLoader {
 public:
-    ContentLoader(const fs::path& root, const PictureCheck& pictures)
-        : content_(std::make_unique<GameContent>()), sprites_(root, pictures) {
+    ContentLoader(const fs::path& root, const PictureCheck& pictures, const SoundCheck& sounds)
+        : content_(std::make_unique<GameContent>()), sprites_(root, pictures), sounds_(sounds) {
         content_->root_ = root;
     }
 
@@ -104,7 +65,11 @@ public:
         LoadForage();
         LoadRun();
         LoadPowers();
+        sprites_.ScenePicturesDraw();
+        CheckAcrossFiles();
         sprites_.AllFilesDecode();
+        CheckSounds(Root(), content_->catalog_, sounds_);
+        content_->pictures_ = sprites_.Names();
         return std::move(content_);
     }
 
@@ -116,6 +81,8 @@ private:
         std::error_code ec;
         const fs::path folder = fs::absolute(Root() / content_texts::kItemFolder, ec);
         auto pictures = [this](const Torvane::Kaddo::InventoryItem& item, Torvane::Kaddo::ItemEntryReader& entry) {
+            itemOrigins_[&item] = engine::AssetOrigin{entry.File(), entry.Index(), item.ItemName()};
+            CheckUpgradeRequirements(item, entry);
             if (!item.Icon().empty())
                 if (auto problem = sprites_.Problem(item.Icon()); !problem.empty()) entry.Fail("m_Icon", problem);
             if (const auto* seed = dynamic_cast<const SeedItemController*>(&item))
@@ -177,14 +144,21 @@ private:
         content_->database_ = std::move(database);
     }
 
+    void CheckAcrossFiles() {
+        CheckNoResaleProfit(content_->catalog_, content_->run_, *content_->database_, itemOrigins_);
+        CheckRewardReplays(*content_->database_);
+    }
+
     std::unique_ptr<GameContent> content_;
     SpriteCheck sprites_;
+    const SoundCheck& sounds_;
+    ItemOrigins itemOrigins_;
 };
 
-ContentLoad LoadGameContent(const fs::path& root, const PictureCheck& pictures) {
+ContentLoad LoadGameContent(const fs::path& root, const PictureCheck& pictures, const SoundCheck& sounds) {
     ContentLoad out;
     try {
-        out.content = ContentLoader(root, pictures).Load();
+        out.content = ContentLoader(root, pictures, sounds).Load();
     } catch (const RunSettingsError& e) {
         out.error = e.message;
     } catch (const std::exception& e) {  // an AssetError, an ItemDataError, or a loader's own failure
@@ -200,11 +174,13 @@ std::unique_ptr<GameContent>& Installed() {
 }
 }  // namespace
 
-std::string StartGameContent(const PictureCheck& pictures) {
-    ContentLoad load = LoadGameContent(engine::AssetDatabase::DefaultRoot(), pictures);
+std::string StartGameContent(const PictureCheck& pictures, const SoundCheck& sounds) {
+    ContentLoad load = LoadGameContent(engine::AssetDatabase::DefaultRoot(), pictures, sounds);
     if (!load.content) return load.error;
     // Legal but likely mistakes are worth a line; they do not stop the game.
     (void)WarnAboutPowerContent(load.content->Database());
+    for (const auto& line : ForageAlreadyAllowedWarnings(load.content->Run(), load.content->Database()))
+        engine::Log::Warning(line);
     Installed() = std::move(load.content);
     return {};
 }

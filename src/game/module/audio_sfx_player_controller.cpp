@@ -29,9 +29,11 @@ void AudioSFXPlayerController::PlaySFX() {
         engine::Log::Error(sfx_texts::kNoSource, this);
         return;
     }
-    const std::string& clip = arrClips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(arrClips.size())))];
-    source->clip = clip;
-    source->SetPitch(engine::Random::Range(fltMinPitch, fltMaxPitch));
+    // Where there is nothing to choose nothing is drawn, so a fixed sound leaves the game's random sequence alone.
+    const std::size_t index =
+        arrClips.size() > 1 ? static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(arrClips.size()))) : 0;
+    source->clip = arrClips[index];
+    source->SetPitch(fltMinPitch == fltMaxPitch ? fltMinPitch : engine::Random::Range(fltMinPitch, fltMaxPitch));
     source->Play();
 }
 

@@ -216,8 +216,8 @@ void LevelManager::EndOfTheWeek(bool _isContinue) {
     if (_isContinue) {
         if (rent) rent->ShowSuccess();
         intRent = RaisedRent(intRent, intWeek);
-        // The paid week is stored before its pop-ups: premium cash was already written, so a quit while they show
-        // must not bring back the unpaid week and charge its rent a second time.
+        // The paid week is stored before its pop-ups: premium cash is stored at once (a cash payment commits it with
+        // this save), so a quit while they show must not bring back the unpaid week and charge its rent again.
         if (!isTutorial) WithData([](DataManager& d) { d.Save(); });
         StartRoutine(IEStartDayAnimation(true));
     } else {

@@ -5,6 +5,8 @@
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_scene_parts.h"
 #include "game/scenes/screen_kit.h"
+#include "game/ui/hud/banner_clearance.h"
+#include "game/ui/hud/farm_framing.h"
 #include "game/ui/hud/hud_controller.h"
 #include "game/ui/hud/nav_ui_controller.h"
 #include "game/ui/inventory/bag_screen_builder.h"
@@ -22,6 +24,14 @@ namespace game::farm {
 namespace {
 
 constexpr const char* kNavSelected = "slot_selected";
+constexpr engine::Color kEnergyFull{0.98f, 0.8f, 0.2f, 1};
+constexpr engine::Color kEnergyEmpty{0.2f, 0.14f, 0.09f, 1};
+/// The free area the farm is framed in: under the top bar, above the seed bar, and clear of the quest window's card
+/// on the left, with a small gap to each; as far from the right edge as from the left, so the farm stands centred
+/// over the bars.
+constexpr float kTopBarHeight = 90;
+constexpr float kViewGap = 2;
+constexpr float kViewSide = 376;
 constexpr const char* kNavUnselected = "ui_button";
 
 void SetInteractable(bool on) {
@@ -50,9 +60,11 @@ void BuildTopHUD(engine::SceneObject* canvas, FarmScene& scene, UIManager& ui) {
     relay->onPointerDown.AddListener(relay, [] { SetInteractable(true); });
     relay->onPointerUp.AddListener(relay, [] { SetInteractable(false); });
 
-    engine::SceneObject* top = kit::Rect(canvas, "TopBar", {0, 1}, {1, 1}, {0, -45}, {0, 90});
+    engine::SceneObject* top = kit::Rect(canvas, "TopBar", {0, 1}, {1, 1}, {0, -kTopBarHeight / 2}, {0, kTopBarHeight});
     kit::AddImage(top, kit::kPanelDark, {}, false);
-    auto* hud = top->AddComponent<HUDController>();
+    // The controller lives on the layer, not on the bar: the store hides the bar, and the dots on the store's button
+    // must still go out the moment a video has paid.
+    auto* hud = canvas->AddComponent<HUDController>();
     hud->imgChecker = checker;
     hud->colorRed = kit::kRed;
     hud->colorDefault = kit::kWhite;
@@ -93,16 +105,23 @@ void BuildTopHUD(engine::SceneObject* canvas, FarmScene& scene, UIManager& ui) {
         if (auto* u = screens.Get()) u->ShowQuestSelection();
     });
 
-    // Energy, lower left.
-    engine::SceneObject* energyBox = kit::At(canvas, "Energy", {0, 0}, {170, 114}, {300, 44});
+    ui.arrObjHUD = {top};
+}
+
+/// The energy bar, lower left. The read-out sits on the bar's own dark end, beside the fill rather than on it, so
+/// it reads the same at every fill.
+engine::SceneObject* BuildEnergyBar(engine::SceneObject* group) {
+    constexpr float kReadOut = 80;  ///< the dark end that carries the read-out
+    engine::SceneObject* energyBox = kit::At(group, "Energy", {0, 0}, {170, 62}, {300, 44});
     kit::AddImage(energyBox, kit::kPanelDark, {}, false);
-    engine::SceneObject* fill = kit::Rect(energyBox, "Fill", {0, 0}, {1, 1}, {0, 0}, {-8, -8});
-    auto* bar = kit::AddImage(fill, {0.98f, 0.8f, 0.2f, 1}, {}, false);
+    engine::SceneObject* track = kit::Rect(energyBox, "Track", {0, 0}, {1, 1}, {-kReadOut / 2, 0}, {-8 - kReadOut, -8});
+    kit::AddImage(track, kEnergyEmpty, {}, false);
+    engine::SceneObject* fill = kit::Fill(track, "Fill");
+    auto* bar = kit::AddImage(fill, kEnergyFull, {}, false);
     auto* energy = energyBox->AddComponent<UIEnergyInfoController>();
     energy->imgEnergy = bar;
-    energy->txtEnergy = kit::AddText(kit::Fill(energyBox, "Amount"), "0/0", 24, kit::kInk);
-
-    ui.arrObjHUD = {top, energyBox};
+    energy->txtEnergy = kit::Label(energyBox, "Amount", "0/0", {1, 0.5f}, {-kReadOut / 2 - 2, 0}, {kReadOut - 4, 36}, 22, kit::kWhite);
+    return energyBox;
 }
 
 /// The taken quest: the window with its requests and the button to its card, shown exactly while a quest is taken.
@@ -110,10 +129,11 @@ void BuildQuestHolder(engine::SceneObject* canvas, FarmScene& scene, PopUpManage
     engine::SceneObject* holder = kit::Fill(canvas, "Quest");
     scene.hud->objQuest = holder;
     holder->SetActive(false);
-    // The window sits on the left between the top bar and the energy bar; the holder's upper-right corner is
-    // where the window hangs from.
-    BuildQuestHUD(*kit::At(holder, "QuestWindow", {0, 0}, {160, 375}, {300, 470}));
-    engine::Button* card = kit::Button(holder, "QuestCard", "i", {0, 0}, {345, 582}, {56, 56}, kit::kButton, nullptr, 30);
+    // The holder's upper-right corner is where the window hangs from.
+    // The window sits on the left between the top bar and the energy bar, also when the bottom group rides above
+    // the ad banner.
+    BuildQuestHUD(*kit::At(holder, "QuestWindow", {0, 0}, {160, 384}, {300, 470}));
+    engine::Button* card = kit::Button(holder, "QuestCard", "i", {0, 0}, {345, 591}, {56, 56}, kit::kButton, nullptr, 30);
     engine::Handle<PopUpManager> pops(&popUps);
     card->onClick.AddListener(&popUps, [pops] {
         if (auto* p = pops.Get()) p->ShowCurrentQuest();
@@ -127,6 +147,11 @@ void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUp
     BuildTopHUD(canvas, scene, ui);
     Torvane::Kaddo::InventoryController& bagInventory =
         *scene.bag->GetObject().GetComponent<Torvane::Kaddo::InventoryController>();
+
+    // Everything along the bottom edge is one group, which rides above the ad banner while it shows.
+    engine::SceneObject* bottom = kit::Fill(canvas, "BottomHUD");
+    bottom->AddComponent<BannerClearance>();
+    ui.arrObjHUD.emplace_back(BuildEnergyBar(bottom));
 
     // Bag button, upper right under the bar: the harvest flies to it.
     engine::SceneObject* bagButton = kit::At(canvas, "BagButton", {1, 1}, {-70, -140}, {90, 90});
@@ -142,8 +167,8 @@ void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUp
     kit::Label(bagButton, "Label", "Bag", {0.5f, 0}, {0, 14}, {90, 24}, 18);
     ui.rectTransBag = engine::RectTransform::Of(*bagButton);
 
-    ui.toolUI = BuildToolBar(*canvas, bagInventory);
-    ui.seedUI = BuildSeedBar(*canvas, bagInventory);
+    ui.toolUI = BuildToolBar(*bottom, bagInventory);
+    ui.seedUI = BuildSeedBar(*bottom, bagInventory);
 
     // The navigation buttons of the other screens, on the right edge. Each opens its panel alone, with the top bar
     // out of the way, as the bag and the shop do themselves; the icon then shows which one is open.
@@ -177,23 +202,34 @@ void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUp
     });
     // The rewarded video waits in the store: its dots sit on the store's button.
     engine::SceneObject* dots = kit::At(&storeButton->GetObject(), "NotifDots", {1, 1}, {-6, -6}, {18, 18});
-    kit::AddImage(dots, kit::kRed, {}, false);
+    kit::AddImage(dots, kit::kWhite, "NotificationDot", false);
     scene.hud->objNotifDots = dots;
 
+    // The statistics screen opens from the same column as the other screens.
+    ShareUIController* share = panels.share;
+    engine::Button* statsButton = kit::Button(canvas, "StatisticsButton", "Stats", {1, 1}, {-70, -480}, {110, 70}, kit::kButton);
+    statsButton->onClick.AddListener(share, [share] { share->Show(); });
+
     // Next-day button, lower right.
-    engine::Button* nextDay = kit::Button(canvas, "NextDay", "Next day", {1, 0}, {-110, 60}, {180, 80}, kit::kButtonGreen, nullptr, 26);
+    engine::Button* nextDay = kit::Button(bottom, "NextDay", "Next day", {1, 0}, {-110, 62}, {180, 80}, kit::kButtonGreen, nullptr, 26);
     engine::Handle<PopUpManager> popsHeld(&popUps);
     nextDay->onClick.AddListener(&popUps, [popsHeld] {
         if (auto* p = popsHeld.Get()) p->ShowNextDayConfirmation();
     });
     scene.btnNextDay = nextDay;
 
-    // Statistics screen, opened from the lower left.
-    ShareUIController* share = panels.share;
-    engine::Button* statsButton = kit::Button(canvas, "StatisticsButton", "Stats", {0, 0}, {80, 60}, {120, 60}, kit::kButton);
-    statsButton->onClick.AddListener(share, [share] { share->Show(); });
-
     BuildQuestHolder(canvas, scene, popUps);
+
+    // The farm is framed in what the pieces above leave free; an invisible rectangle marks it.
+    constexpr float below = kSeedBarBottom + kBarHeight + kViewGap, above = kTopBarHeight + kViewGap;
+    engine::SceneObject* view =
+        kit::Rect(canvas, "FarmView", {0, 0}, {1, 1}, {0, (below - above) / 2}, {-2 * kViewSide, -(below + above)});
+    auto* viewRect = engine::RectTransform::Of(*view);
+    auto* framing = view->AddComponent<FarmFraming>();
+    framing->rectView = viewRect;
+    framing->camera = scene.camera;
+    if (LevelManager* level = scene.level.Get()) framing->controller = level->cameraPanAndZoom;
+    scene.framing = framing;
 }
 
 }  // namespace game::farm

@@ -2,7 +2,10 @@
 // scene cannot drift apart.
 #include "game/scenes/farm_lands.h"
 
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_effect.h"
@@ -14,6 +17,7 @@
 #include "game/content/item_catalog.h"
 #include "game/module/audio_sfx_player_controller.h"
 #include "game/module/pooler_container.h"
+#include "game/module/sound_clips.h"
 #include "game/ui/hud/tile_pop_up_placement.h"
 
 namespace game {
@@ -36,14 +40,14 @@ engine::SpriteRenderer* AddSprite(engine::SceneObject& o, const std::string& spr
     return r;
 }
 
-void AddSfx(engine::Engine& engine, engine::SceneObject& under, const std::string& name,
-            engine::Handle<AudioSFXPlayerController>& into) {
-    auto* o = engine.CreateObject(name, &under);
+void AddSfx(engine::Engine& engine, engine::SceneObject& under, std::string_view clip,
+            engine::Handle<AudioSFXPlayerController>& into, std::string_view name = {}, float pitchSpread = 0.1f) {
+    auto* o = engine.CreateObject(std::string(name.empty() ? clip : name), &under);
     o->AddComponent<engine::AudioSource>();
     auto* sfx = o->AddComponent<AudioSFXPlayerController>();
-    sfx->arrClips = {name};
-    sfx->fltMinPitch = 0.9f;
-    sfx->fltMaxPitch = 1.1f;
+    sfx->arrClips = {std::string(clip)};
+    sfx->fltMinPitch = 1 - pitchSpread;
+    sfx->fltMaxPitch = 1 + pitchSpread;
     into = sfx;
 }
 
@@ -56,7 +60,7 @@ const engine::Prefab& EffectPrefab() {
                                            fx->animCurveScale = engine::AnimationCurve::Polyline(
                                                {{0, 1.2f}, {0.7f, 1}, {1, 0.4f}});
                                            auto& engine = root.GetEngine();
-                                           AddSfx(engine, root, "Harvest", fx->audioSFX);
+                                           AddSfx(engine, root, sound_clips::kHarvest, fx->audioSFX);
                                        }};
     return prefab;
 }
@@ -154,10 +158,13 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
     auto* full = hidden("BagInfo");
     AddSprite(*full, "PopBagFull", kOrderPopUp + 2, {1.1f, 0.42f});
     tile->objBagInfo = full;
+    // The days left stand in the row as one more framed cell, so the pop-up stays one row high over its tile.
     auto* days = hidden("DaysLeft");
-    days->localPosition = {0, -0.36f, 0};
+    AddSprite(*days, "PopFrame", kOrderPopUp, {0.42f, 0.42f});
     tile->objDaysLeft = days;
     tile->txtDaysLeft = days->AddComponent<WorldText>();
+    tile->txtDaysLeft->size = {0.38f, 0.38f};
+    tile->txtDaysLeft->fontSize = 0.2f;
 
     auto* fx = engine.CreateObject("Effects", o);
     auto* pool = fx->AddComponent<PoolerContainer>();
@@ -166,11 +173,29 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
     tile->poolHarvestVFX = pool;
     // Embers of the stone that lands, a spray of earth, and white-hot sparks.
     tile->vfxMeteor = AddBurst(engine, *o, "MeteorVFX", {1, 0.5f, 0.12f, 1}, 28, 3, -4, 0.22f, 0.8f);
-    AddSfx(engine, *o, "Meteor", tile->sfxMeteor);
+    AddSfx(engine, *o, sound_clips::kMeteor, tile->sfxMeteor);
     tile->vfxLandSlide = AddBurst(engine, *o, "LandSlideVFX", {0.5f, 0.34f, 0.18f, 1}, 24, 2, -3, 0.22f, 0.9f);
-    AddSfx(engine, *o, "LandSlide", tile->sfxLandSlide);
+    AddSfx(engine, *o, sound_clips::kLandSlide, tile->sfxLandSlide);
     tile->vfxThunderStrike = AddBurst(engine, *o, "ThunderStrikeVFX", {1, 0.97f, 0.6f, 1}, 22, 3.5f, 0, 0.14f, 0.5f);
-    AddSfx(engine, *o, "ThunderStrike", tile->sfxThunderStrike);
+    AddSfx(engine, *o, sound_clips::kThunderStrike, tile->sfxThunderStrike);
+
+    // Each tool's hit: one player per tool word on the tile, shared by its own actions and its forage's hits.
+    std::map<std::string, engine::Handle<AudioSFXPlayerController>, std::less<>> hits;
+    auto soundOf = [&](std::string_view word) {
+        auto& player = hits[std::string(word)];
+        // At one pitch: a tap's sound draws nothing from the random source the tap's own outcome comes from.
+        if (!player) AddSfx(engine, *o, word, player, "Hit" + std::string(word), 0);
+        return player;
+    };
+    auto playOn = [](engine::Event<>& event, const engine::Object* owner, engine::Handle<AudioSFXPlayerController> player) {
+        event.AddListener(owner, [player] {
+            if (auto* p = player.Get()) p->PlaySFX();
+        });
+    };
+    playOn(tile->onHoeing, tile, soundOf(sound_clips::kTill));
+    playOn(tile->onWatering, tile, soundOf(sound_clips::kWater));
+    playOn(tile->onHarvesting, tile, soundOf(sound_clips::kReap));
+    playOn(tile->onSeeding, tile, soundOf(sound_clips::kSow));
 
     for (const auto& t : catalog.Forage()) {
         auto* fo = engine.CreateObject(t.name, o);
@@ -183,6 +208,8 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
         f->type = t.type;
         f->arrItemHarvest = t.arrItemHarvest;
         f->toolToHarvest = t.toolToHarvest;
+        if (t.toolToHarvest && t.toolToHarvest->Flags().size() >= 2)
+            playOn(f->onHarvest, f, soundOf(t.toolToHarvest->Flags()[1]));
         tile->arrForagePossibility.emplace_back(f);
         if (t.name == "Clay") tile->forageClay = f;
         if (t.name == "DeadPlant") tile->forageDead = f;

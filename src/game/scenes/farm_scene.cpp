@@ -45,6 +45,7 @@ FarmScene BuildFarmScene(engine::Engine& engine, bool isTutorial) {
     const farm::FarmPanels panels = farm::BuildPanels(*scene.layers.panels.Get(), scene, *ui);
     farm::BuildHUD(*scene.layers.hud.Get(), scene, *ui, *popUps, panels);
     farm::BuildPopUps(*scene.layers.popUps.Get(), scene, *popUps, level);
+    farm::BuildTitleReturn(*scene.layers.hud.Get(), *scene.layers.popUps.Get(), level);
     farm::BuildTransition(*scene.layers.transition.Get(), *popUps);
     engine.EndConstruction();
     farm::Last() = scene;

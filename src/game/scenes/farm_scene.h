@@ -18,6 +18,7 @@ class ShareUIController;
 class HUDController;
 class TutorialManager;
 class LandController;
+class FarmFraming;
 
 inline constexpr int kFarmSceneIndex = 1;
 inline constexpr const char* kFarmSceneName = "Farm";
@@ -39,6 +40,7 @@ struct FarmScene {
     engine::Handle<engine::SceneObject> store;  ///< the premium-cash store panel
     std::vector<engine::Handle<LandController>> lands;  ///< the lands the scene starts with
     engine::Handle<TutorialManager> tutorial;   ///< the guided steps; empty outside the tutorial scene
+    engine::Handle<FarmFraming> framing;        ///< frames the camera on the lands; off in the tutorial
     ScreenLayers layers;                        ///< the canvas's layers, back to front
 };
 

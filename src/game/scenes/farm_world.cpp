@@ -91,7 +91,8 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
         if (schedule && powers) ApplySchedule(*schedule, *powers, *level, powerManager);
     }
 
-    // The camera starts framing every starting land inside the band of screen the bars leave free.
+    // The camera starts framing every starting land inside the band of screen the bars leave free; from the first
+    // frame on the farm's framing keeps every land in the HUD's free area.
     float top = 0, bottom = 0, left = 0, right = 0;
     for (std::size_t i = 0; i < scene.lands.size(); ++i) {
         const engine::Vec3 at = scene.lands[i]->GetObject().localPosition;
@@ -115,6 +116,7 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
     pan->bounds = kFieldArea;
     level->cameraPanAndZoom = pan;
     scene.camera = cam;
+    SpreadFieldUnderLands(*ground, kFieldArea, *pan, *level);
 }
 
 }  // namespace game::farm

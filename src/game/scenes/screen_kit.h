@@ -8,7 +8,7 @@
 
 namespace game::kit {
 
-inline constexpr engine::Color kPanel{0.96f, 0.91f, 0.78f, 0.97f};
+inline constexpr engine::Color kPanel{0.96f, 0.91f, 0.78f, 1};  // opaque: nothing behind a panel shows through
 inline constexpr engine::Color kPanelDark{0.33f, 0.24f, 0.16f, 0.92f};
 inline constexpr engine::Color kButton{0.93f, 0.72f, 0.33f, 1};
 inline constexpr engine::Color kButtonGreen{0.45f, 0.72f, 0.36f, 1};

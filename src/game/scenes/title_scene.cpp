@@ -6,6 +6,7 @@
 #include "game/data_manager.h"
 #include "game/game_manager.h"
 #include "game/module/audio_sfx_player_controller.h"
+#include "game/module/sound_clips.h"
 #include "game/scenes/screen_kit.h"
 #include "game/ui/menu/main_menu_controller.h"
 #include "game/ui/pop_up_controller.h"
@@ -17,10 +18,18 @@ MainMenuController* BuildTitleScene(engine::Engine& engine) {
     // Copies made by a later visit of the title scene remove themselves; the first ones are kept.
     auto* programObject = engine.CreateObject("GameManager");
     auto* program = programObject->AddComponent<GameManager>();
+    // The music is the program manager's child, so it plays on through every scene the manager outlives; a later
+    // copy is destroyed before its start call and never sounds.
+    auto* musicObject = engine.CreateObject("Music", programObject);
+    auto* music = musicObject->AddComponent<engine::AudioSource>();
+    music->clip = std::string(sound_clips::kMusic);
+    music->loop = true;
+    music->playOnAwake = true;
+    program->audioBGM = music;
     auto* clickObject = engine.CreateObject("Click", programObject);
     clickObject->AddComponent<engine::AudioSource>();
     auto* click = clickObject->AddComponent<AudioSFXPlayerController>();
-    click->arrClips = {"Click"};
+    click->arrClips = {std::string(sound_clips::kClick)};
     click->fltMinPitch = 1;
     click->fltMaxPitch = 1;
     program->sfxClick = click;

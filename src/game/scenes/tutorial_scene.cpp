@@ -9,8 +9,10 @@
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_lands.h"
 #include "game/scenes/farm_scene_parts.h"
+#include "game/scenes/title_return_texts.h"
 #include "game/tutorial/tutorial_builder.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/hud/farm_framing.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -30,7 +32,7 @@ constexpr const char* kTutorialCrop = "Turnip Seed";
 constexpr engine::Vec2 kBannerHigh{92, -96};
 constexpr engine::Vec2 kBannerLow{92, -432};
 // The band of screen the lesson's land is framed in, in pixels from the bottom and from the left: below the high
-// panel (84 high), above the seed bar's hint, and centred under the panel.
+// panel (84 high), above the seed bar, and centred under the panel.
 constexpr float kLessonViewBottom = 276;
 constexpr float kLessonViewTop = 720 - 96 - 84 - 4;
 constexpr float kLessonViewCentreX = 640 + 92;
@@ -94,9 +96,16 @@ FarmScene BuildTutorialScene(engine::Engine& engine) {
     objects.wateringCan = catalog.Find("Watering Can");
     objects.scythe = catalog.Find("Scythe");
     objects.shop = ui->shopUI.Get();
-    if (engine::SceneObject* hud = scene.layers.hud.Get()) objects.shopButton = hud->Find("ShopButton");
+    if (engine::SceneObject* hud = scene.layers.hud.Get()) {
+        objects.shopButton = hud->Find("ShopButton");
+        // A lesson left for the title would only start again, so it offers no way there.
+        if (engine::SceneObject* title = hud->Find(std::string("TopBar/") + title_return_texts::kButtonObject)) title->SetActive(false);
+    }
     if (objects.shop) objects.sellTab = objects.shop->GetObject().Find("SellTab");
     objects.bannerPositions = {kBannerHigh, kBannerLow};
+    objects.keepClear = {scene.layers.hud.Get(), scene.layers.panels.Get()};
+    // The lesson's own framing holds: the farm's would frame both lands as soon as the scene shows.
+    if (FarmFraming* framing = scene.framing.Get()) framing->SetEnabled(false);
     FrameLessonLand(scene, *land);
     const TutorialControllers tutorial = BuildTutorial(objects);
     // The preset crop ripens as the harvest step shows, so the lesson needs no night in between.

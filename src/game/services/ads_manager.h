@@ -25,7 +25,7 @@ public:
     engine::services::BannerSize bannerType = engine::services::BannerSize::Smart;
 
     // ---- not authored ----
-    engine::TimeSpan timeSpawnCooldownDuration{3 * 3600};
+    engine::TimeSpan timeSpawnCooldownDuration = engine::TimeSpan::FromSeconds(3 * 3600);
     std::string strCooldownAdKey{ads_texts::kAdCooldownTime};
     /// The earliest moment the rewarded video may be watched again; the minimum date until loaded.
     engine::DateTime dateTimeNextAd{};
@@ -50,7 +50,8 @@ public:
     [[nodiscard]] bool CanWatchAd() const;
     /// Reads the stored cooldown end: a missing key means now; text that does not parse means run out.
     void LoadCooldownTime();
-    /// "FREE" while the video may be watched, otherwise the remaining time as "HH:mm:ss" (whole days not shown).
+    /// "FREE" while the video may be watched, otherwise the remaining time as "HH:mm:ss" rounded down to the
+    /// second (whole days not shown), so the moment after the start already reads one second less.
     [[nodiscard]] std::string GetCooldownCountdown() const;
 
 protected:

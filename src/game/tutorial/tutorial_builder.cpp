@@ -167,6 +167,7 @@ TutorialControllers BuildTutorial(const TutorialSceneObjects& objects) {
         marks->arrStages = std::move(stages);
         marks->camera = objects.camera;
         marks->arrBannerPositions = objects.bannerPositions;
+        for (engine::SceneObject* screen : objects.keepClear) marks->arrKeepClear.emplace_back(screen);
         if (auto* panel = step.GetObject().Find("Panel")) {
             marks->banner = engine::RectTransform::Of(*panel);
             if (!objects.bannerPositions.empty()) marks->banner->SetAnchoredPosition(objects.bannerPositions.front());
@@ -259,6 +260,14 @@ TutorialControllers BuildTutorial(const TutorialSceneObjects& objects) {
 
     auto* done = StepPanel(*root, index++, tutorial_steps::kDone, tutorial_steps::kFinish, finish, button);
     addMarks(*done, markButton(button));
+    // The last word is said over the farm: a shop still open from the sale would lie under the panel, its title
+    // and its stock covered.
+    if (objects.shop) {
+        const engine::Handle<ShopUIController> shop(objects.shop);
+        done->onShow.AddListener(done, [shop] {
+            if (ShopUIController* s = shop.Get(); s && s->IsShown()) s->Toggle();
+        });
+    }
     out.steps.push_back(done);
 
     for (TutorialUIController* step : out.steps) out.manager->arrTutorial.emplace_back(step);

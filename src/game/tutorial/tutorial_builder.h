@@ -60,6 +60,8 @@ struct TutorialSceneObjects {
     /// Where a step's panel may stand (anchored to the top centre), by preference: it takes the first that
     /// covers none of the step's marked targets.
     std::vector<engine::Vec2> bannerPositions{{0, -110}};
+    /// The screens under the steps whose texts the panels and arrows keep off (the HUD, the panels).
+    std::vector<engine::SceneObject*> keepClear;
 };
 
 /// Texts of the authored steps, in order.

@@ -154,7 +154,8 @@ std::vector<TutorialMarks::Marked> TutorialMarks::MarkedTargets() const {
     return marked;
 }
 
-void TutorialMarks::PlaceWidgetMark(const Mark& mark, const engine::Rect& screen, float pulse) const {
+void TutorialMarks::PlaceWidgetMark(const Mark& mark, const engine::Rect& screen, float pulse,
+                                   const std::vector<engine::Rect>& avoid) const {
     const engine::RectTransform* root = engine::RectTransform::Of(GetObject());
     engine::SceneObject* object = mark.object.Get();
     engine::RectTransform* rect = object ? engine::RectTransform::Of(*object) : nullptr;
@@ -164,36 +165,83 @@ void TutorialMarks::PlaceWidgetMark(const Mark& mark, const engine::Rect& screen
     if (scale <= 0) return;
     rect->sizeDelta = {screen.width / scale + 2 * kOutlineMargin, screen.height / scale + 2 * kOutlineMargin};
     rect->SetAnchoredPosition({screen.Center().x / scale, screen.Center().y / scale});
-    if (engine::SceneObject* arrow = mark.arrow.Get()) {
-        const bool left = TargetOf(mark).arrow == TutorialTarget::Arrow::Left;
-        // No room beside a target at the screen's edge: the outline alone shows it.
-        const float top = (screen.y + screen.height) / scale + kOutlineMargin;
-        const float leftEdge = screen.x / scale - kOutlineMargin;
-        const bool room = left ? leftEdge - kArrowSize - kArrowBob >= 0
-                               : top + kArrowSize + kArrowBob <= root->GetRect().height;
-        arrow->SetActive(room);
-        if (auto* a = engine::RectTransform::Of(*arrow); a && room)
-            a->SetAnchoredPosition(left ? engine::Vec2{-pulse * kArrowBob, 0} : engine::Vec2{0, pulse * kArrowBob});
+    engine::SceneObject* arrow = mark.arrow.Get();
+    if (!arrow) return;
+    engine::RectTransform* a = engine::RectTransform::Of(*arrow);
+    if (!a) return;
+    const engine::Rect view = root->ScreenRect();
+    const float margin = kOutlineMargin * scale, size = kArrowSize * scale, reach = (kArrowSize + kArrowBob) * scale;
+    // The screen rectangle the arrow sweeps while it bobs, beside the outline: above it or left of it, at its
+    // middle or slid along the edge towards either end.
+    struct Spot {
+        bool left;
+        float slide;  ///< screen pixels along the edge from its middle
+    };
+    const auto sweep = [&](Spot spot) {
+        return spot.left ? engine::Rect{screen.x - margin - reach, screen.Center().y - size / 2 + spot.slide, reach, size}
+                         : engine::Rect{screen.Center().x - size / 2 + spot.slide, screen.y + screen.height + margin,
+                                        size, reach};
+    };
+    const auto clear = [&](Spot spot) {
+        const engine::Rect r = sweep(spot);
+        const bool inside = r.x >= view.x && r.y >= view.y && r.x + r.width <= view.x + view.width &&
+                            r.y + r.height <= view.y + view.height;
+        return inside && std::none_of(avoid.begin(), avoid.end(), [&](const engine::Rect& t) { return Overlaps(r, t); });
+    };
+    // A label beside the target is read before the arrow: the arrow slides along its edge, turns to the other
+    // side, or is left out and the outline alone shows the way.
+    const bool prefersLeft = TargetOf(mark).arrow == TutorialTarget::Arrow::Left;
+    std::vector<Spot> spots;
+    for (const bool left : {prefersLeft, !prefersLeft}) {
+        const float play = std::max(0.0f, ((left ? screen.height : screen.width) - size) / 2);
+        for (const float slide : {0.0f, -play, play}) spots.push_back({left, slide});
     }
+    const auto found = std::find_if(spots.begin(), spots.end(), clear);
+    arrow->SetActive(found != spots.end());
+    if (found == spots.end()) return;
+    const bool left = found->left;
+    const float slide = found->slide / scale;
+    const engine::Vec2 anchor = left ? engine::Vec2{0, 0.5f} : engine::Vec2{0.5f, 1};
+    a->SetAnchors(anchor, anchor);
+    a->pivot = left ? engine::Vec2{1, 0.5f} : engine::Vec2{0.5f, 0};
+    a->SetAnchoredPosition(left ? engine::Vec2{-pulse * kArrowBob, slide} : engine::Vec2{slide, pulse * kArrowBob});
+    if (auto* picture = arrow->GetComponent<engine::Image>()) picture->sprite = left ? kArrowRightSprite : kArrowSprite;
 }
 
-void TutorialMarks::PlaceBanner(const std::vector<engine::Rect>& marked) const {
+std::vector<engine::Rect> TutorialMarks::TextsToKeepClear() const {
+    std::vector<engine::Rect> out;
+    for (const auto& held : arrKeepClear) {
+        const engine::SceneObject* screen = held.Get();
+        if (!screen || !screen->ActiveInHierarchy()) continue;
+        for (const engine::Text* text : screen->GetComponentsInChildren<engine::Text>(false))
+            if (!text->GetText().empty())
+                if (const auto* rect = engine::RectTransform::Of(text->GetObject())) out.push_back(rect->ScreenRect());
+    }
+    return out;
+}
+
+void TutorialMarks::PlaceBanner(const std::vector<engine::Rect>& marked, const std::vector<engine::Rect>& texts) const {
     engine::RectTransform* panel = banner.Get();
     const engine::RectTransform* root = engine::RectTransform::Of(GetObject());
     if (!panel || !root || arrBannerPositions.empty() || root->GetRect().width <= 0) return;
     const float scale = root->ScreenRect().width / root->GetRect().width;
     const engine::Vec2 now = panel->AnchoredPosition();
     const engine::Rect shown = panel->ScreenRect();
-    for (const engine::Vec2& candidate : arrBannerPositions) {
-        engine::Rect moved = shown;
-        moved.x += (candidate.x - now.x) * scale;
-        moved.y += (candidate.y - now.y) * scale;
-        if (std::none_of(marked.begin(), marked.end(), [&](const engine::Rect& r) { return Overlaps(moved, r); })) {
+    const auto covers = [](const engine::Rect& r, const std::vector<engine::Rect>& all) {
+        return std::any_of(all.begin(), all.end(), [&](const engine::Rect& o) { return Overlaps(r, o); });
+    };
+    // First a place clear of the targets and of every text; else one clear of the targets alone (a text under
+    // an open panel may lie everywhere); else the first place, where the step's text is expected (the player
+    // zoomed the field under it).
+    for (const bool keepTextsClear : {true, false})
+        for (const engine::Vec2& candidate : arrBannerPositions) {
+            engine::Rect moved = shown;
+            moved.x += (candidate.x - now.x) * scale;
+            moved.y += (candidate.y - now.y) * scale;
+            if (covers(moved, marked) || (keepTextsClear && covers(moved, texts))) continue;
             if (candidate.x != now.x || candidate.y != now.y) panel->SetAnchoredPosition(candidate);
             return;
         }
-    }
-    // Nowhere clear (the player zoomed the field under it): the first place, where the step's text is expected.
     panel->SetAnchoredPosition(arrBannerPositions.front());
 }
 
@@ -201,7 +249,10 @@ void TutorialMarks::Update() {
     const std::size_t stage = CurrentStage();
     const float wave = std::sin(engine::Time::Now() * kPulsesPerSecond * 2 * std::numbers::pi_v<float>);
     const float pulse = (wave + 1) / 2;
+    // The panel stands first, clear of every target; then each arrow keeps off the targets, the panel's own
+    // text and the screens' texts.
     std::vector<engine::Rect> marked;
+    std::vector<std::pair<const Mark*, engine::Rect>> widgets;
     for (const Mark& mark : marks_) {
         engine::SceneObject* object = mark.object.Get();
         if (!object) continue;
@@ -215,10 +266,16 @@ void TutorialMarks::Update() {
             const float s = 1 + kTilePulse * wave;
             object->localScale = {s, s, 1};
         } else {
-            PlaceWidgetMark(mark, screen, pulse);
+            widgets.emplace_back(&mark, screen);
         }
     }
-    PlaceBanner(marked);
+    std::vector<engine::Rect> avoid = TextsToKeepClear();
+    PlaceBanner(marked, avoid);
+    if (const engine::RectTransform* panel = banner.Get())
+        for (const engine::Text* text : panel->GetObject().GetComponentsInChildren<engine::Text>(false))
+            if (const auto* rect = engine::RectTransform::Of(text->GetObject())) avoid.push_back(rect->ScreenRect());
+    avoid.insert(avoid.end(), marked.begin(), marked.end());
+    for (const auto& [mark, screen] : widgets) PlaceWidgetMark(*mark, screen, pulse, avoid);
 }
 
 void TutorialMarks::OnDisable() {

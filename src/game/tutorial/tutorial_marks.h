@@ -42,6 +42,8 @@ public:
     std::vector<engine::Vec2> arrBannerPositions;       ///< its anchored positions by preference; the first clear of
                                                         ///< every marked target wins
     engine::Handle<engine::Camera> camera;              ///< projects the world targets
+    std::vector<engine::Handle<engine::SceneObject>> arrKeepClear;  ///< screens whose shown texts the panel and
+                                                                    ///< the arrows stay off where they can
 
     /// Makes the mark objects of every target (a frame under each tile, an outline and an arrow under this
     /// object); the builder calls it once the stages are set.
@@ -72,8 +74,13 @@ private:
     [[nodiscard]] bool IsMarked(const Mark& mark, std::size_t stage) const;
     [[nodiscard]] bool OnBanner(const TutorialTarget& target) const;
     [[nodiscard]] bool ScreenRectOf(const TutorialTarget& target, engine::Rect& out) const;
-    void PlaceWidgetMark(const Mark& mark, const engine::Rect& screen, float pulse) const;
-    void PlaceBanner(const std::vector<engine::Rect>& marked) const;
+    /// Sizes the outline; the arrow takes its preferred side, else the other one, clear of `avoid` and on screen,
+    /// and is left out when neither is.
+    void PlaceWidgetMark(const Mark& mark, const engine::Rect& screen, float pulse,
+                         const std::vector<engine::Rect>& avoid) const;
+    void PlaceBanner(const std::vector<engine::Rect>& marked, const std::vector<engine::Rect>& texts) const;
+    /// Where the shown, non-empty texts of the keep-clear screens lie on screen.
+    [[nodiscard]] std::vector<engine::Rect> TextsToKeepClear() const;
 
     std::vector<Mark> marks_;
 };

@@ -238,14 +238,20 @@ void ShopUIController::ShowSellItem() { Say(std::string(shop_texts::kSellItem));
 
 // ---- trades ----
 
+bool ShopUIController::CanGrow(const InventoryItem& _item) const {
+    for (const auto& expansion : arrExpansions)
+        if (_item.GetFlag(expansion.strFlag) && expansion.canGrow && !expansion.canGrow()) return false;
+    return true;
+}
+
 void ShopUIController::ApplyExpansion(InventoryItem& item) {
-    if (item.GetFlag(shop_texts::kFlagBag)) {
-        if (InventoryManager* manager = InventoryManager::instance.Get()) manager->IncreaseBackpack(intBagIncreament);
-    }
-    if (item.GetFlag(shop_texts::kFlagLand)) {
-        if (LevelManager* level = LevelManager::instance.Get()) level->AddLand();
-    }
-    if (item.GetFlag(shop_texts::kFlagShop)) IncreaseStorage(intShopIncreament);
+    bool bound = false;
+    for (auto& expansion : arrExpansions)
+        if (item.GetFlag(expansion.strFlag)) {
+            expansion.onBought.Invoke();
+            bound = true;
+        }
+    if (!bound) engine::Log::Warning(shop_texts::NoExpansionBinding(item.ItemName()), this);
 }
 
 void ShopUIController::BuyItem(InventoryItem* _item) {
@@ -323,6 +329,12 @@ void ShopUIController::Refresh(bool isSuccess) {
     if (isSuccess) {
         RandomizeItem();
         SpawnBuyItem();
+        // The new stock is not chosen yet: a card picked before the refresh must not stay raised over another item.
+        for (const auto& h : arrItemUIBuy)
+            if (const ItemShopUIController* slot = h.Get(); slot && slot->isSelected) {
+                ClearSelectBuyButton();
+                break;
+            }
     }
     if (DataManager* data = DataManager::instance.Get()) data->RefreshShop();
 }

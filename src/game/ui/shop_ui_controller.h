@@ -1,11 +1,13 @@
 // The shop screen: the day's stock and its capacity, the buy and sell tabs, the keeper's line and the refresh.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/event/event.h"
 #include "engine/ui/widgets.h"
 #include "game/ui/shop/shop_texts.h"
 #include "kaddo/inventory_controller.h"
@@ -41,9 +43,15 @@ public:
     std::string strNotSelectedBuyDialog{shop_texts::kNotSelectedBuyDialog};
     std::string strNotSelectedSellDialog{shop_texts::kNotSelectedSellDialog};
     std::uint32_t intDefaultCapacity = 3;
-    /// What buying one unit flagged "Bag" adds to the bag's capacity, and one flagged "Shop" to the stock's.
-    int intBagIncreament = 1;
-    int intShopIncreament = 1;
+
+    /// What one bought unit bearing an expansion word does; the scene authors the calls and their amounts.
+    struct ExpansionBinding {
+        std::string strFlag;       ///< the word, letter case ignored
+        engine::Event<> onBought;  ///< the authored calls that take effect
+        /// Whether one more unit could still take effect; unset means it always can.
+        std::function<bool()> canGrow;
+    };
+    std::vector<ExpansionBinding> arrExpansions;
 
     // ---- not authored ----
     int intPriceRefresh = 0;
@@ -90,6 +98,8 @@ public:
     [[nodiscard]] static Torvane::Kaddo::InventoryController* Bag();
     /// Whether `_item` bears one of the expansion words that are sold past a full bag.
     [[nodiscard]] static bool IsExpansion(const Torvane::Kaddo::InventoryItem& _item);
+    /// Whether every expansion `_item` stands for can still grow by one more unit.
+    [[nodiscard]] bool CanGrow(const Torvane::Kaddo::InventoryItem& _item) const;
     /// The shop's panel is shown.
     [[nodiscard]] bool IsShown() const { return GetObject().ActiveInHierarchy(); }
 

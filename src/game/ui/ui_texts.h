@@ -1,5 +1,6 @@
 // Fixed texts of the farm's pop-ups and screens, named so tests compare them exactly.
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace game::ui_texts {
@@ -28,6 +29,10 @@ inline constexpr std::string_view kStatisticWithin = "Statistic within ";
 inline constexpr std::string_view kDays = " Days";
 inline constexpr std::string_view kShareChooserTitle = "Share via...";
 inline constexpr std::string_view kShareNoService = "ShareUIController: no share service is installed";
+inline constexpr std::string_view kShared = "Shared!";
+inline constexpr std::string_view kShareCancelled = "Share cancelled";
+inline std::string PictureSavedTo(std::string_view path) { return "Picture saved to " + std::string(path); }
+inline std::string ShareFailed(std::string_view why) { return "Could not share: " + std::string(why); }
 
 // Title screen.
 inline constexpr std::string_view kSavedRunKey = "Data";

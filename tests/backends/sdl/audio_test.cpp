@@ -122,6 +122,51 @@ TEST_F(AudioTest, PitchTwoEndsInHalfTheTimeAndLoopsNeverEnd) {
     EXPECT_TRUE(out.IsPlaying(loop));
 }
 
+// The shipped sounds, mixed as the device would: each one plays from its own file, to its end, and the music's loop
+// has no seam.
+TEST_F(AudioTest, EveryShippedSoundPlaysFromItsFileAndTheMusicLoopsWithoutASeam) {
+    const std::filesystem::path data = std::filesystem::path(FARM_SOURCE_DIR) / "data";
+    SdlAudioOutput out(data.string(), false);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "audio")) {
+        const std::string clip = entry.path().stem().string();
+        SCOPED_TRACE(clip);
+        ++files;
+        EXPECT_TRUE(engine::sdl::DecodesSound(entry.path().string()));
+        // 16-bit mono: the file's length, not the stand-in tone's.
+        const float seconds = static_cast<float>(std::filesystem::file_size(entry.path()) - 44) / 2 / 22050;
+        EXPECT_NEAR(out.ClipSeconds(clip), seconds, 0.01f);
+        if (clip == "Music") continue;
+        const int v = out.Play(clip, 1, 1, false);
+        std::vector<float> buf(2 * 256);
+        float peak = 0;
+        int frames = 0;
+        for (; out.IsPlaying(v) && frames < 10 * SdlAudioOutput::kSampleRate; frames += 256) {
+            out.MixInto(buf);
+            peak = std::max(peak, Peak(buf));
+        }
+        EXPECT_GT(peak, 0.3f);
+        EXPECT_NEAR(frames, seconds * SdlAudioOutput::kSampleRate, 256);
+    }
+    EXPECT_GE(files, 14);
+
+    const float length = out.ClipSeconds("Music");
+    ASSERT_GT(length, 8.0f);
+    const int v = out.Play("Music", 1, 1, true);
+    const auto loopFrames = static_cast<std::size_t>(length * SdlAudioOutput::kSampleRate);
+    std::vector<float> mixed(2 * (loopFrames + 4096));
+    out.MixInto(mixed);
+    EXPECT_TRUE(out.IsPlaying(v));
+    // The step from one sample to the next where the loop starts over is no bigger than the tune's own steps.
+    float largestStep = 0;
+    for (std::size_t i = 1; i < loopFrames; ++i) largestStep = std::max(largestStep, std::fabs(mixed[2 * i] - mixed[2 * i - 2]));
+    const float seam = std::fabs(mixed[2 * loopFrames] - mixed[2 * loopFrames - 2]);
+    EXPECT_LE(seam, largestStep);
+    EXPECT_GT(Peak(mixed), 0.2f);
+    EXPECT_LT(Peak(mixed), 0.9f) << "the music leaves room for the effects over it";
+    EXPECT_TRUE(log.Problems().empty()) << ::testing::PrintToString(log.Problems());
+}
+
 TEST_F(AudioTest, UnknownVoicesAreIgnored) {
     SdlAudioOutput out(scratch.string(), false);
     out.Stop(42);

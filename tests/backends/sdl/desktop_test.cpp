@@ -18,17 +18,22 @@ engine::sdl::ParsedArgs Parse(std::vector<const char*> args) {
 }
 
 TEST(DesktopArgs, ReadsEveryOption) {
-    const auto p = Parse({"--data-dir", "/tmp/d", "--headless", "--frames", "5", "--screenshot", "s.png", "--scene", "Farm"});
+    const auto p = Parse({"--data-dir", "/tmp/d", "--headless", "--frames", "5", "--screenshot", "s.png", "--scene", "Farm",
+                          "--size", "1600x900"});
     ASSERT_TRUE(p.options);
     EXPECT_EQ(p.options->dataDir, "/tmp/d");
     EXPECT_TRUE(p.options->headless);
     EXPECT_EQ(p.options->frames, 5);
     EXPECT_EQ(p.options->screenshot, "s.png");
     EXPECT_EQ(p.options->scene, "Farm");
+    EXPECT_EQ(p.options->width, 1600);
+    EXPECT_EQ(p.options->height, 900);
     const auto none = Parse({});
     ASSERT_TRUE(none.options);
     EXPECT_FALSE(none.options->headless);
     EXPECT_EQ(none.options->frames, -1);
+    EXPECT_EQ(none.options->width, 1280);
+    EXPECT_EQ(none.options->height, 720);
 }
 
 TEST(DesktopArgs, RefusesWhatItCannotRead) {
@@ -46,6 +51,9 @@ TEST(DesktopArgs, RefusesWhatItCannotRead) {
         {{"--scene", ""}, "--scene needs a value that is not empty"},
         {{"--screenshot", ""}, "--screenshot needs a value that is not empty"},
         {{"--fullscreen"}, "unknown argument '--fullscreen'"},
+        {{"--size", "1600"}, "--size needs a width and a height in pixels such as 1600x900, not '1600'"},
+        {{"--size", "0x900"}, "--size needs a width and a height in pixels such as 1600x900, not '0x900'"},
+        {{"--size", "1600x9o0"}, "--size needs a width and a height in pixels such as 1600x900, not '1600x9o0'"},
     };
     for (const auto& c : cases) {
         const auto p = Parse(c.args);

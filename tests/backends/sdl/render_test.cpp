@@ -162,6 +162,28 @@ TEST_F(RenderTest, TextIsAlignedAndWrappedInsideItsRect) {
     EXPECT_TRUE(log.Problems().empty());
 }
 
+// A line inside an align tag is aligned within the label's box, the way the shop centres an item's name over its
+// left-aligned description; the lines after the tag keep the label's alignment.
+TEST_F(RenderTest, ALineInsideAnAlignTagIsAlignedInTheBoxAndTheRestKeepsTheLabels) {
+    Open();
+    auto label = TextCmd("Name", {100, 300, 600, 200});
+    label.runs.front().align = engine::HAlign::Center;
+    label.runs.front().bold = true;
+    label.runs.push_back({"\nthe description, left", {1, 1, 1, 1}, false, {}, {}});
+    commands = {RectCmd({0, 0, 1280, 720}, {0, 0, 0, 1}), label};
+    const Image img = Render();
+    int firstTop = -1;  // the first lit row from the top of the box down, y up
+    for (int y = 500; y > 300 && firstTop < 0; --y)
+        if (LitSpan(img, y, y + 1).second >= 0) firstTop = y;
+    ASSERT_GT(firstTop, 0);
+    const auto [nameLo, nameHi] = LitSpan(img, firstTop - 12, firstTop + 1);
+    EXPECT_NEAR((nameLo + nameHi) / 2.0, 400, 4) << "centred in the 600 px box";
+    const auto [restLo, restHi] = LitSpan(img, 300, firstTop - 24);
+    EXPECT_GE(restLo, 100);
+    EXPECT_LT(restLo, 110) << "the description stays left";
+    EXPECT_TRUE(log.Problems().empty());
+}
+
 TEST_F(RenderTest, TextIsRenderedOnceAndThenReusedFromTheCache) {
     Open();
     commands = {TextCmd("Gold 120", {100, 100, 300, 40}), TextCmd("Gold 120", {100, 300, 300, 40})};

@@ -89,6 +89,24 @@ TEST(DateTime, CompareAndDifferenceParts) {
     EXPECT_EQ(behind.Seconds(), -1);
 }
 
+// The clock keeps the part of a second, so a span a frame short of three hours reads rounded down; the text form
+// and its reading keep whole seconds.
+TEST(DateTime, MillisecondsCountInComparesAndSpansButNotInTheText) {
+    const DateTime a = *DateTime::From(2024, 5, 1, 10, 0, 0, 250);
+    EXPECT_EQ(a.Millisecond(), 250);
+    EXPECT_GT(a, At(2024, 5, 1, 10, 0, 0));
+    EXPECT_EQ(a.ToText(), "2024-05-01 10:00:00");
+    EXPECT_EQ(DateTime::Parse(a.ToText()), At(2024, 5, 1, 10, 0, 0));
+    const TimeSpan left = a.AddHours(3).Subtract(a.AddMilliseconds(17));
+    EXPECT_EQ(left.Hours(), 2);
+    EXPECT_EQ(left.Minutes(), 59);
+    EXPECT_EQ(left.Seconds(), 59);
+    EXPECT_EQ(a.AddMilliseconds(750), At(2024, 5, 1, 10, 0, 1));
+    EXPECT_EQ(DateTime::From(2024, 5, 1, 10, 0, 0, 1000), std::nullopt);
+    EXPECT_EQ(DateTime::MaxValue().ToText(), "9999-12-31 23:59:59");
+    EXPECT_EQ(DateTime::MaxValue().AddMilliseconds(1), DateTime::MaxValue());
+}
+
 TEST(Clock, FakeClockReplacesTheSourceWhileItLives) {
     const DateTime before = Clock::Now();
     {

@@ -220,6 +220,33 @@ TEST_F(NativeAdsTest, LoadedAdCarriesItsContentUntilDestroyed) {
     EXPECT_TRUE(failures.empty());
 }
 
+// A click counts while the ad lives; the advertiser's page opens only where a viewer can close it again.
+TEST_F(NativeAdsTest, AClickCountsAndOpensThePageOnlyUnderThePlaceholder) {
+    for (const AdPresentation presentation : {AdPresentation::Immediate, AdPresentation::Placeholder}) {
+        const bool placeholder = presentation == AdPresentation::Placeholder;
+        SCOPED_TRACE(placeholder ? "placeholder" : "immediate");
+        ads.SetPresentation(presentation);
+        loaded.clear();
+        auto loader = Loader();
+        loader->Load();
+        h.Step();
+        ASSERT_EQ(loaded.size(), 1u);
+        const int clicks = ads.NativeAdClicks();
+        EXPECT_TRUE(loaded[0]->Click());
+        EXPECT_EQ(ads.NativeAdClicks(), clicks + 1);
+        EXPECT_EQ(ads.ActiveNativeAdPage().has_value(), placeholder);
+        if (placeholder) {
+            EXPECT_EQ(ads.ActiveNativeAdPage()->headline, NativeLoadOutcome{}.content.headline);
+        }
+        EXPECT_EQ(ads.CloseNativeAdPage(), placeholder);
+        EXPECT_FALSE(ads.ActiveNativeAdPage().has_value());
+        loaded[0]->Destroy();
+        EXPECT_FALSE(loaded[0]->Click());
+        EXPECT_EQ(ads.NativeAdClicks(), clicks + 1) << "a destroyed ad takes no clicks";
+        EXPECT_FALSE(ads.ActiveNativeAdPage().has_value());
+    }
+}
+
 TEST_F(NativeAdsTest, AFailedLoadReportsTheServiceMessage) {
     ads.nativeScript.Push(NativeLoadOutcome::Fail("No fill"));
     auto loader = Loader();

@@ -1,10 +1,12 @@
 // The desktop overlay: the banner strip follows the banner, the local ad stays on screen until Close is tapped, and a
 // purchase waits for Buy or Cancel.
 #include <optional>
+#include <string_view>
 
 #include "engine/services/desktop_overlay.h"
 #include "engine/services/local_ads.h"
 #include "engine/services/local_purchases.h"
+#include "engine/services/service_texts.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
@@ -38,6 +40,34 @@ TEST_F(DesktopOverlayTest, TheAdStaysUntilCloseIsTappedAndThenCompletes) {
     h.Step();
     EXPECT_EQ(got, RewardedResult::Completed);
     EXPECT_FALSE(Shown("Ad"));
+}
+
+// Each kind of full-screen ad reads as a player expects it to, never as a bare placeholder word.
+TEST_F(DesktopOverlayTest, EachKindOfAdSaysWhatItIsAndWhatClosingItDoes) {
+    auto& ads = *services.AdsAs<LocalAds>();
+    ads.Initialise();
+    h.Step();
+    struct Case {
+        bool rewarded;
+        std::string_view title, line, close;
+    };
+    for (const Case c : {Case{true, texts::kRewardedAdTitle, texts::kRewardedAdLine, texts::kRewardedAdClose},
+                         Case{false, texts::kInterstitialAdTitle, texts::kInterstitialAdLine, texts::kInterstitialAdClose}}) {
+        if (c.rewarded)
+            ads.ShowRewarded([](RewardedResult) {});
+        else
+            ads.ShowInterstitial();
+        h.Step(3);
+        ASSERT_TRUE(Shown("Ad"));
+        const auto text = [&](const char* path) { return root->Find(path)->GetComponent<engine::Text>()->GetText(); };
+        EXPECT_EQ(text("Ad/Title"), c.title);
+        EXPECT_EQ(text("Ad/Line"), c.line);
+        EXPECT_EQ(text("Ad/Close/Caption"), c.close);
+        EXPECT_EQ(root->Find("Ad")->GetComponent<engine::Image>()->color.a, 1) << "nothing shows through";
+        h.Tap({640, 240});
+        h.Step();
+        EXPECT_FALSE(Shown("Ad"));
+    }
 }
 
 TEST_F(DesktopOverlayTest, APurchaseWaitsForTheAnswerAndBuyOrCancelEndsIt) {
@@ -90,7 +120,7 @@ TEST_F(DesktopOverlayTest, TheQuestionNamesTheProductAsTheBuyerReadsItNeverByIts
         h.Step();
         store.Buy("cash_150", [](const PurchaseResult&) {});
         h.Step(2);
-        const auto* question = root->Find("Purchase")->Find("Question")->GetComponent<engine::Text>();
+        const auto* question = root->Find("Purchase/Box/Question")->GetComponent<engine::Text>();
         EXPECT_EQ(question->GetText(), c.question);
         EXPECT_TRUE(store.CancelPendingPurchase());
         h.Step();

@@ -55,6 +55,11 @@ TEST_F(ShareTest, WritesThePngAndTheTextUnderATimestampedNameAndCompletes) {
     ASSERT_EQ(again->files.size(), 2u);
     EXPECT_EQ(again->files[0], base.string() + "-2.png");
     EXPECT_EQ(ReadAll(base.string() + ".txt"), "Statistic within 3 Days");
+
+    // A picture shared without a text leaves the picture alone, no empty text file beside it.
+    auto alone = ShareAndDrain({"", kPng, {}, "Share via..."});
+    EXPECT_EQ(alone->files, (std::vector<std::filesystem::path>{base.string() + "-3.png"}));
+    EXPECT_FALSE(std::filesystem::exists(base.string() + "-3.txt"));
 }
 
 TEST_F(ShareTest, AScreenshotFileIsCopiedAndAMissingOneFails) {

@@ -1,4 +1,5 @@
-// A writer process killed at random points must always leave the last or the previous committed values.
+// A writer process killed at random points must always leave the last or the previous committed values, and a
+// batch of writes whole or not at all.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -50,8 +52,9 @@ bool ReadFull(int fd, void* data, std::size_t size) {
     return true;
 }
 
-// The child: counts up from what it finds, two commits per step, and reports each finished step.
-[[noreturn]] void RunWriter(const fs::path& folder, int report) {
+// The child: counts up from what it finds, two writes per step (two commits, or one batch), and reports each
+// finished step.
+[[noreturn]] void RunWriter(const fs::path& folder, int report, bool batched) {
     FileSettings store(folder);
     int n = store.GetInt("counter", 0);
     // Finish the step a kill interrupted, so the payload is never more than one step behind.
@@ -60,13 +63,20 @@ bool ReadFull(int fd, void* data, std::size_t size) {
     WriteFull(report, &ready, 1);
     for (;;) {
         ++n;
-        store.SetInt("counter", n);
-        store.SetString("payload", Payload(n));
+        {
+            std::optional<SettingsBatch> batch;
+            if (batched) batch.emplace(store);
+            store.SetInt("counter", n);
+            store.SetString("payload", Payload(n));
+        }
         WriteFull(report, &n, sizeof n);
     }
 }
 
-TEST(FileSettingsCrash, AKilledWriterLeavesTheLastOrThePreviousCommit) {
+class FileSettingsCrash : public ::testing::TestWithParam<bool> {};
+
+TEST_P(FileSettingsCrash, AKilledWriterLeavesTheLastOrThePreviousCommit) {
+    const bool batched = GetParam();
     testing_support::TempFolder folder;
     std::mt19937 rng(20240601u);
     std::uniform_int_distribution<int> delayMicros(0, 5000);
@@ -75,6 +85,7 @@ TEST(FileSettingsCrash, AKilledWriterLeavesTheLastOrThePreviousCommit) {
 
     int onDisk = 0;          // the counter the last reload saw
     int midWriteRounds = 0;  // rounds whose kill left a backup or temporary behind
+    int splitRounds = 0;     // rounds whose kill fell between a step's two commits
     for (int round = 0; round < kRounds; ++round) {
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
@@ -82,7 +93,7 @@ TEST(FileSettingsCrash, AKilledWriterLeavesTheLastOrThePreviousCommit) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(pipeFds[0]);
-            RunWriter(folder.Path(), pipeFds[1]);
+            RunWriter(folder.Path(), pipeFds[1], batched);
         }
         ::close(pipeFds[1]);
         char ready = 0;
@@ -108,11 +119,13 @@ TEST(FileSettingsCrash, AKilledWriterLeavesTheLastOrThePreviousCommit) {
         // The step in flight may have committed its counter without reporting it.
         ASSERT_TRUE(counter == reported || counter == reported + 1)
             << "counter " << counter << " after reported " << reported << ", round " << round;
-        // Each commit is whole: the payload is the one of this step or, killed between the two, the one before.
+        // Each commit is whole: the payload is the one of this step or, killed between two commits, the one before;
+        // a batch is never split.
         const std::string payload = reload.GetString("payload");
-        ASSERT_TRUE(payload == Payload(counter) || payload == Payload(counter - 1))
+        ASSERT_TRUE(payload == Payload(counter) || (!batched && payload == Payload(counter - 1)))
             << "payload of " << payload.substr(0, payload.find(':')) << " with counter " << counter << ", round " << round
             << ", keys " << reload.Keys().size();
+        if (payload != Payload(counter)) ++splitRounds;
         ASSERT_GE(counter, onDisk);
         onDisk = counter;
     }
@@ -125,8 +138,12 @@ TEST(FileSettingsCrash, AKilledWriterLeavesTheLastOrThePreviousCommit) {
     RecordProperty("seconds", std::to_string(seconds));
     RecordProperty("commits", onDisk);
     RecordProperty("midWriteRounds", midWriteRounds);
+    RecordProperty("splitRounds", splitRounds);
     EXPECT_LT(seconds, 60.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, FileSettingsCrash, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Batched" : "OneByOne"; });
 
 }  // namespace
 }  // namespace engine

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 
 #include "engine/log.h"
 #include "engine/settings/data_folder.h"
+#include "support/recording_settings.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -78,6 +80,70 @@ TEST(StoredSettingsCurrent, DefaultsToMemoryAndIsReplaceable) {
     StoredSettings::Current().SetInt("Cash", 9);
     EXPECT_EQ(FileSettings(folder.Path()).GetInt("Cash"), 9);
     StoredSettings::SetCurrent(std::move(original));
+}
+
+// ---- batches ----
+
+// What the store commits, one content per commit: a batch is one commit however many writes it holds.
+TEST(SettingsBatch, CommitsItsWritesOnceWhenTheOutermostBatchEnds) {
+    testing_support::RecordingSettings s;
+    s.SetInt("Cash", 10);
+    {
+        SettingsBatch batch(s);
+        s.SetInt("Cash", 7);
+        EXPECT_EQ(s.GetInt("Cash"), 7);  // read back at once
+        {
+            SettingsBatch inner(s);
+            s.SetString("Data", "paid");
+            s.DeleteKey("Old");  // nothing to delete: no write
+        }
+        s.SetInt("Tutorial", 1);
+        EXPECT_TRUE(s.InBatch());
+        EXPECT_EQ(s.Commits().size(), 1u);  // only the write before the batch
+    }
+    EXPECT_FALSE(s.InBatch());
+    ASSERT_EQ(s.Commits().size(), 2u);
+    EXPECT_EQ(DumpJson(s.Commits()[1]), R"({"Cash":7,"Data":"paid","Tutorial":1})");
+    { SettingsBatch empty(s); }
+    EXPECT_EQ(s.Commits().size(), 2u);  // a batch without writes commits nothing
+    s.SetInt("Cash", 6);                // and the store writes at once again
+    EXPECT_EQ(s.Commits().size(), 3u);
+}
+
+TEST(SettingsBatch, ABatchLeftByAnExceptionCommitsNothingAndTakesItsWritesBack) {
+    testing_support::RecordingSettings s;
+    s.SetInt("Cash", 10);
+    s.SetString("Data", "unpaid");
+    EXPECT_THROW(
+        {
+            SettingsBatch batch(s);
+            s.SetInt("Cash", 7);
+            s.DeleteKey("Data");
+            throw std::runtime_error("the payment failed halfway");
+        },
+        std::runtime_error);
+    EXPECT_EQ(s.Commits().size(), 2u);
+    EXPECT_EQ(s.GetInt("Cash"), 10);
+    EXPECT_EQ(s.GetString("Data"), "unpaid");
+    EXPECT_FALSE(s.InBatch());
+}
+
+TEST(SettingsBatch, TheFileHoldsNoneOfABatchUntilItEndsThenAllOfIt) {
+    TempFolder folder;
+    LogCapture log;
+    FileSettings s(folder.Path());
+    s.SetString("Data", "week 1");
+    const std::string before = ReadText(s.FilePath());
+    {
+        SettingsBatch batch(s);
+        s.SetInt("Cash", 9);
+        s.SetString("Data", "week 2");
+        EXPECT_EQ(ReadText(s.FilePath()), before);
+    }
+    EXPECT_EQ(DumpJson(ParseJson(ReadText(s.FilePath())).Value()), R"({"Data":"week 2","Cash":9})");
+    // The batch's commit is the same crash-safe write: nothing is left beside the file.
+    for (const auto& entry : fs::directory_iterator(folder.Path())) EXPECT_EQ(entry.path(), s.FilePath());
+    EXPECT_TRUE(log.Entries().empty());
 }
 
 // ---- the file store ----

@@ -161,4 +161,31 @@ TEST(DrawList, WorldFirstBySortingOrderThenCanvasesInSiblingOrderWithFades) {
     EXPECT_EQ(h.engine.Draw().Commands()[1].rect, (Rect{640 - 36, 360 - 36, 72, 72}));
 }
 
+// A button's face shows whether it takes taps: normal, or the disabled colour when it is not interactable or its
+// component is switched off.
+TEST(DrawList, AButtonThatTakesNoTapsDrawsInItsDisabledColour) {
+    testing_support::Harness h;
+    auto* canvas = MakeCanvas(h.engine);
+    struct Case {
+        const char* name;
+        bool interactable;
+        bool enabled;
+        float alpha;
+    };
+    const Case cases[] = {{"live", true, true, 1}, {"not interactable", false, true, 0.5f}, {"switched off", true, false, 0.5f}};
+    for (const Case& c : cases) {
+        Image* face = MakeImage(h.engine, canvas, c.name, {0, 0, 10, 10});
+        auto* button = face->GetObject().AddComponent<Button>();
+        button->interactable = c.interactable;
+        button->SetEnabled(c.enabled);
+    }
+    h.Step();
+    const auto& commands = h.engine.Draw().Commands();
+    ASSERT_EQ(commands.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(commands[i].sprite, cases[i].name);
+        EXPECT_FLOAT_EQ(commands[i].color.a, cases[i].alpha) << cases[i].name;
+    }
+}
+
 }  // namespace

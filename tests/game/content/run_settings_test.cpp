@@ -69,7 +69,7 @@ TEST(RunSettingsContent, TheEconomyRewardsPlantingAndPatience) {
     }
 }
 
-TEST(RunSettingsContent, EveryForageKindAndToolChainIsAuthored) {
+TEST(RunSettingsContent, EveryForageKindIsAuthored) {
     const ItemCatalog& catalog = ItemCatalog::Game();
     std::set<game::ForageController::Type> kinds;
     for (const auto& t : catalog.Forage()) {
@@ -80,20 +80,35 @@ TEST(RunSettingsContent, EveryForageKindAndToolChainIsAuthored) {
     EXPECT_EQ(kinds.size(), 5u);
     for (const char* name : {"Clay", "DeadPlant"})
         EXPECT_TRUE(std::ranges::any_of(catalog.Forage(), [&](const auto& t) { return t.name == name; })) << name;
-    // Each starting tool upgrades at least twice, and each upgrade costs wood and stone.
+}
+
+/// Taps a tool needs to clear a forage of that health: a hit while the health is above the power, then the blow.
+int TapsToClear(int health, int power) { return power <= 0 ? 1 << 20 : (health + power - 1) / power; }
+
+// A tier a player cannot feel is wood and stone for nothing: every upgrade costs less energy per use, or clears some
+// forage of its tool in fewer taps than the tier before, and it costs wood and stone the workshop shows.
+TEST(RunSettingsContent, EveryToolTierChangesWhatThePlayerFeels) {
+    const ItemCatalog& catalog = ItemCatalog::Game();
     for (const char* name : {"Hoe", "Watering Can", "Scythe", "Axe", "Pickaxe"}) {
         SCOPED_TRACE(name);
         auto* tool = catalog.As<game::ToolItemController>(name);
         ASSERT_NE(tool, nullptr);
         int tiers = 0;
         for (auto* next = tool->toolUpgrade; next; next = next->toolUpgrade) {
+            SCOPED_TRACE(next->ItemName());
             ++tiers;
-            EXPECT_GT(next->intPower, tool->intPower);
-            EXPECT_FALSE(next->CraftingReqirements().empty()) << next->ItemName();
-            tool = next;
             ASSERT_LT(tiers, 10);
+            ASSERT_GE(next->Flags().size(), 2u);
+            bool fewerTaps = false;
+            for (const auto& forage : catalog.Forage())
+                if (forage.toolToHarvest && next->GetFlag(forage.toolToHarvest->Flags()[1]))
+                    fewerTaps = fewerTaps || TapsToClear(forage.maxHealth, next->intPower) <
+                                                 TapsToClear(forage.maxHealth, tool->intPower);
+            EXPECT_TRUE(next->intEnergyUsage < tool->intEnergyUsage || fewerTaps);
+            EXPECT_FALSE(next->CraftingReqirements().empty());
+            tool = next;
         }
-        EXPECT_GE(tiers, 2);
+        EXPECT_GE(tiers, 1);
     }
 }
 

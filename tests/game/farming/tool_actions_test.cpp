@@ -4,7 +4,9 @@
 #include <functional>
 #include <optional>
 
+#include "engine/audio/recording_audio_output.h"
 #include "farm_fixture.h"
+#include "game/module/sound_clips.h"
 
 namespace farm_test {
 namespace {
@@ -215,6 +217,49 @@ TEST(ToolActionsInfo, HandShowsWhatTheTileNeeds) {
         f.h.Release();
         f.h.Step();
         EXPECT_FALSE(t.isPopShowing);  // the hand's pop-up lives only while the pointer is held
+    }
+}
+
+// Each tool's hit sounds as the tool it is, also on a forage, which sounds as the tool that breaks it; a tap the
+// rules refuse makes no hit.
+TEST(ToolActionsSound, EachDoneActionPlaysItsToolsHitAndARefusalPlaysNone) {
+    namespace clips = game::sound_clips;
+    struct Case {
+        const char* what;
+        farm_test::Setup setup;
+        const char* item;
+        int energy;
+        std::vector<std::string> heard;
+    };
+    const std::string hoe(clips::kTill), water(clips::kWater), seed(clips::kSow), reap(clips::kReap);
+    const Case cases[] = {
+        {"hoe on grass", Setup::Grass, "Hoe", 35, {hoe}},
+        {"can on tilled soil", Setup::Tilled, "Watering Can", 35, {water}},
+        {"seed on tilled soil", Setup::Tilled, "Turnip Seed", 35, {seed}},
+        {"scythe on a ripe crop", Setup::Ripe, "Scythe", 35, {reap}},
+        {"axe on a tree", Setup::Tree, "Axe", 35, {"Axe"}},
+        {"pickaxe on a stone", Setup::Stone, "Pickaxe", 35, {"Pickaxe"}},
+        {"scythe on a bush", Setup::Bush, "Scythe", 35, {reap}},
+        {"hoe on clay", Setup::Clay, "Hoe", 35, {hoe}},
+        {"hoe too tired", Setup::Grass, "Hoe", 0, {}},
+        {"hoe on tilled soil", Setup::Tilled, "Hoe", 35, {}},
+        {"pickaxe on a tree", Setup::Tree, "Pickaxe", 35, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RecordingAudioOutput audio;
+        engine::ScopedAudioOutput installed{audio};
+        Farm f;
+        auto& t = f.Tile(4);
+        Prepare(f, t, c.setup);
+        f.Select(c.item);
+        f.Level().intEnergy = c.energy;
+        f.Tap(t);
+        std::vector<std::string> heard;
+        for (const auto& v : audio.Voices())
+            if (v.clip != clips::kHarvest) heard.push_back(v.clip);  // the yield's own sound lands later
+        EXPECT_EQ(heard, c.heard);
+        for (const auto& v : audio.Voices()) EXPECT_FLOAT_EQ(v.pitch, 1.0f);
     }
 }
 

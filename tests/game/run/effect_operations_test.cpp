@@ -236,7 +236,7 @@ TEST_F(EffectOperationsTest, AnObjectArgumentThatIsGoneIsASkippedCallWithAWarnin
 }
 
 /// Real lands of four tiles, nothing growing: a strike is the meteor's stone on the tile it hit. Each strike draws
-/// its land, its tile and its sound's clip, then the sound's pitch and the wait after it.
+/// its land and its tile, then its sound's pitch and the wait after it.
 class MeteorShowerTest : public ::testing::Test {
 protected:
     void Build(int lands) {
@@ -270,7 +270,7 @@ protected:
         std::vector<float> floats;
         for (std::size_t i = 0; i < targets.size(); ++i) floats.insert(floats.end(), {1.0f, wait});
         engine::Random::ScriptFloats(floats);
-        for (auto [land, tile] : targets) counts.insert(counts.end(), {land, tile, 0});
+        for (auto [land, tile] : targets) counts.insert(counts.end(), {land, tile});
         engine::Random::ScriptInts(counts);
     }
     testing_support::Harness h;
@@ -303,7 +303,7 @@ TEST_F(MeteorShowerTest, WithoutLandsNothingIsStruck) {
 TEST_F(MeteorShowerTest, ShowersSideBySideEachKeepTheirCount) {
     Build(1);
     // Draws: the first shower's count and strike, the second's count and strike, then one strike after another.
-    engine::Random::ScriptInts({2, 0, 0, 0, 3, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 0, 0});
+    engine::Random::ScriptInts({2, 0, 0, 3, 0, 1, 0, 2, 0, 3, 0, 0});
     engine::Random::ScriptFloats({1, 0.2f, 1, 0.2f, 1, 0.2f, 1, 0.2f, 1, 0.2f});
     scene.level->Meteor();
     scene.level->Meteor();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/clock/clock.h"
+#include "engine/services/desktop_overlay.h"
 #include "engine/services/local_ads.h"
 #include "game/game_manager.h"
 #include "game/scenes/farm_scene_fixture.h"
@@ -33,6 +34,16 @@ protected:
         return nullptr;
     }
     engine::services::LocalAds& Ads() { return *services.AdsAs<engine::services::LocalAds>(); }
+    /// The colour the last frame drew a button's own face with.
+    engine::Color FaceColour(const engine::SceneObject& button) {
+        const engine::Rect r = engine::RectTransform::Of(button)->ScreenRect();
+        for (const auto& c : h.engine.Draw().Commands())
+            if (c.kind != engine::DrawCommand::Kind::Text && c.rect.x == r.x && c.rect.y == r.y &&
+                c.rect.width == r.width && c.rect.height == r.height)
+                return c.color;
+        ADD_FAILURE() << "nothing drawn for " << button.GetName();
+        return {};
+    }
     engine::FakeClock clock{*engine::DateTime::From(2024, 5, 1, 10)};
 };
 
@@ -42,31 +53,48 @@ TEST_F(FarmAdsTest, TheFarmsAdsManagerServesTheNativeSlotTheRewardedCardAndTheWe
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(h.engine.FindComponents<game::AdsManager>().size(), 1u);
 
-    // The shop's native slot loads its ad when the buy tab opens.
+    // The shop's native slot loads its ad as the shop opens, and again with the buy tab.
     TapOn(*Find("ShopButton"));
-    TapOn(*Find("BuyTab"));
     h.Step(2);
     engine::SceneObject* slot = Find("NativeAd");
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(Ads().NativeLoads(), 1);
     EXPECT_EQ(TextIn(*slot, "Headline"), "Sunny Seeds");
+    TapOn(*Find("BuyTab"));
+    h.Step(2);
+    EXPECT_EQ(Ads().NativeLoads(), 2);
     TapOn(*ButtonIn(*Find("ShopPanel"), "Close"));
 
-    // The store's rewarded card is free and pays when watched.
+    // The store's rewarded card is free and pays when watched; the dots on the store's button say so.
+    EXPECT_NE(Find("NotifDots"), nullptr);
     TapOn(*Find("StoreButton"));
     engine::SceneObject* card = Find("FreeCash");
     ASSERT_NE(card, nullptr);
     h.Step();
     EXPECT_EQ(TextIn(*card, "Price"), "FREE");
+    engine::SceneObject* watch = ButtonIn(*card, "Button");
+    engine::SceneObject* buy = ButtonIn(*Find("cash_50"), "Button");
+    ASSERT_NE(watch, nullptr);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(FaceColour(*watch), FaceColour(*buy));
     const int cash = game::GameManager::instance->intCash();
-    ASSERT_NE(ButtonIn(*card, "Button"), nullptr);
-    TapOn(*ButtonIn(*card, "Button"));
+    TapOn(*watch);
     h.Step(2);
     EXPECT_EQ(Ads().RewardedShown(), 1);
     EXPECT_EQ(game::GameManager::instance->intCash(), cash + game::IAPManager::instance->intRewardedCash);
     EXPECT_FALSE(ads->CanWatchAd());
+    // One frame later the countdown has begun, and with the store still open the dots are out and the watch
+    // button looks as dead as it is.
+    clock.AdvanceMilliseconds(17);
     h.Step();
-    EXPECT_EQ(TextIn(*card, "Price"), "03:00:00");  // the cooldown's countdown
+    EXPECT_EQ(TextIn(*card, "Price"), "02:59:59");
+    ASSERT_NE(Find("StorePanel"), nullptr);
+    EXPECT_EQ(Find("NotifDots"), nullptr);
+    EXPECT_LT(FaceColour(*watch).a, FaceColour(*buy).a);
+    const int shown = Ads().RewardedShown();
+    TapOn(*watch);
+    h.Step(2);
+    EXPECT_EQ(Ads().RewardedShown(), shown);
 
     // A paid week: the banner with the day start, the interstitial once the new rent was seen.
     game::PopUpManager& pops = *scene.popUps.Get();
@@ -85,6 +113,37 @@ TEST_F(FarmAdsTest, TheFarmsAdsManagerServesTheNativeSlotTheRewardedCardAndTheWe
     StepUntilHidden(*pops.objRentInfo.Get());
     h.Step();
     EXPECT_EQ(Ads().InterstitialsShown(), 1);
+    EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
+}
+
+// On the desktop a tap on the ad card answers as an ad does: the advertiser's page over everything, the click
+// counted, and back to the open shop.
+TEST_F(FarmAdsTest, ATapOnTheShopsAdCardOpensTheAdvertisersPageAndCountsTheClick) {
+    (void)engine::services::DesktopServiceOverlay::Install(h.engine);
+    Start();
+    TapOn(*Find("ShopButton"));
+    h.Step(2);
+    engine::SceneObject* card = Find("NativeAd");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Find("AdPage"), nullptr);
+    TapOn(*card);
+    h.Step();
+    EXPECT_EQ(Ads().NativeAdClicks(), 1);
+    engine::SceneObject* page = Find("AdPage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(TextIn(*page, "Headline"), "Sunny Seeds");
+    EXPECT_EQ(TextIn(*page, "Body"), "Grow more with every season - Local Ads");
+    // The page takes the taps meant for the shop under it.
+    TapOn(*ButtonIn(*Find("ShopPanel"), "Close"));
+    h.Step();
+    EXPECT_NE(Find("ShopPanel"), nullptr);
+    EXPECT_EQ(Ads().NativeAdClicks(), 1);
+
+    TapOn(*ButtonIn(*page, "Close"));
+    h.Step();
+    EXPECT_EQ(Find("AdPage"), nullptr);
+    EXPECT_NE(Find("ShopPanel"), nullptr);
+    EXPECT_NE(Find("NativeAd"), nullptr);
     EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
 }
 

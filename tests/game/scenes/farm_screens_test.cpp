@@ -79,6 +79,55 @@ TEST_F(FarmScreensTest, TheShopShowsTheCoinsWhileTheTopBarIsAway) {
     EXPECT_EQ(coins->GetComponent<engine::Text>()->GetText(), std::to_string(level->intCurrency()));
 }
 
+// Each toggle of the statistics screen hides and brings back its own panel, its icon telling which way it stands;
+// the choice outlasts closing the screen, and the share leaves the toggles out of the picture.
+TEST_F(FarmScreensTest, TheStatisticsTogglesHideAndBringBackTheirOwnPanel) {
+    Start();
+    screen_states::Stage stage = Stage();
+    ASSERT_TRUE(stage.TapOn("StatisticsButton"));
+    h.Step(2);
+    engine::SceneObject* screen = Find("Statistics");
+    ASSERT_NE(screen, nullptr);
+    struct Case {
+        const char* toggle;
+        const char* panel;
+        const char* other;
+        const char* shownIcon;
+        const char* hiddenIcon;
+    };
+    for (const Case& c : {Case{"ToggleStatistic", "Statistic", "Relation", "toggle_statistic_shown", "toggle_statistic_hidden"},
+                          Case{"ToggleRelation", "Relation", "Statistic", "toggle_relation_shown", "toggle_relation_hidden"}}) {
+        SCOPED_TRACE(c.toggle);
+        engine::SceneObject* toggle = Find(c.toggle, screen);
+        ASSERT_NE(toggle, nullptr);
+        const auto icon = [toggle] { return toggle->GetComponent<engine::Image>()->sprite; };
+        EXPECT_EQ(icon(), c.shownIcon);
+        ASSERT_TRUE(stage.TapOn(c.toggle, screen));
+        h.Step();
+        EXPECT_EQ(Find(c.panel, screen), nullptr);
+        EXPECT_NE(Find(c.other, screen), nullptr);
+        EXPECT_EQ(icon(), c.hiddenIcon);
+
+        ASSERT_TRUE(stage.TapOn("Close", screen));
+        h.Step();
+        ASSERT_TRUE(stage.TapOn("StatisticsButton"));
+        h.Step();
+        EXPECT_EQ(Find(c.panel, screen), nullptr) << "the choice is kept for the next opening";
+        EXPECT_EQ(icon(), c.hiddenIcon);
+
+        ASSERT_TRUE(stage.TapOn(c.toggle, screen));
+        h.Step();
+        EXPECT_NE(Find(c.panel, screen), nullptr);
+        EXPECT_EQ(icon(), c.shownIcon);
+    }
+    ASSERT_TRUE(stage.TapOn("Share", screen));
+    EXPECT_EQ(Find("ToggleStatistic", screen), nullptr);
+    EXPECT_EQ(Find("ToggleRelation", screen), nullptr);
+    h.Step(2);
+    EXPECT_NE(Find("ToggleStatistic", screen), nullptr);
+    EXPECT_NE(Find("ToggleRelation", screen), nullptr);
+}
+
 // A quest taken from the villagers' button, handed in from its window, thanked for, and gone from the window; the
 // same button then offers the villagers' next requests.
 TEST_F(FarmScreensTest, ACompletedQuestClearsItsWindowAndTheVillagersButtonOffersTheNext) {

@@ -52,6 +52,17 @@ protected:
         h.Tap({r.x + r.width / 2, r.y + r.height / 2});
     }
 
+    /// A stored run on day 3 of its first week at the starting rent, with the tutorial done and no quest taken.
+    game::save::SaveData DayThreeOfWeekOne() {
+        Store().SetInt("Tutorial", 1);
+        game::save::SaveData saved;
+        saved.totalRent = 50;
+        saved.totalDays = 3;
+        saved.currentNPC = -1;
+        saved.currentQuest = -1;
+        return saved;
+    }
+
     testing_support::Harness h;
     testing_support::TempFolder folder;
     engine::services::Services services{h.engine, folder.Path()};  ///< the store and the ads need it; ends first
@@ -161,12 +172,7 @@ TEST_F(GameScenesTest, ANewRunPlaysThroughItsFirstDayAndTheNextDayButtonByThePoi
 // Continue from the title: the tool and seed bars show the restored bag (an upgraded scythe, other seeds), not the
 // stacks the scene started with.
 TEST_F(GameScenesTest, AfterContinueTheToolAndSeedBarsShowTheRestoredBag) {
-    Store().SetInt("Tutorial", 1);
-    game::save::SaveData saved;
-    saved.totalRent = 50;
-    saved.totalDays = 3;
-    saved.currentNPC = -1;
-    saved.currentQuest = -1;
+    game::save::SaveData saved = DayThreeOfWeekOne();
     saved.items = {{"Coin", 200},      {"Hand", 1},       {"Hoe", 1},          {"Watering Can", 1}, {"Iron Scythe", 1},
                    {"Axe", 1},         {"Pickaxe", 1},    {"Carrot Seed", 3},  {"Wheat Seed", 2}};
     saved.eventNames = {"Rain", "Rain", "Heatwave"};
@@ -203,6 +209,46 @@ TEST_F(GameScenesTest, AfterContinueTheToolAndSeedBarsShowTheRestoredBag) {
               (std::vector<std::string>{"Hand", "Hoe", "Watering Can", "Iron Scythe", "Axe", "Pickaxe"}));
     EXPECT_EQ(shown(*ui->seedUI.Get()), (std::vector<std::string>{"Carrot Seed x3", "Wheat Seed x2"}));
     EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
+}
+
+// Every villager's quests are done, so a Continue replays every reward a replay may replay; none of them may pay the
+// rent rebate again, lower the rent again or report the won run again, however often the player comes back.
+TEST_F(GameScenesTest, ContinuingThreeTimesWithEveryQuestDoneChangesNeitherMoneyNorRentNorTheRunsResult) {
+    game::save::SaveData saved = DayThreeOfWeekOne();
+    saved.items = {{"Coin", 150}, {"Hand", 1}, {"Hoe", 1}, {"Watering Can", 1}, {"Scythe", 1}, {"Axe", 1}, {"Pickaxe", 1}};
+    // Rain only: the day's event of every restored day start touches neither coins nor rent.
+    saved.eventNames = {"Rain", "Rain", "Rain", "Rain"};
+    saved.possibleEventNames = {"Rain"};
+    saved.currentLevel = {3, 3, 3, 3};
+    Store().SetString("Data", game::save::ToJson(saved));
+    auto runResults = [this] {
+        const std::string events = testing_support::ReadText(folder.Path() / "analytics-events.jsonl");
+        int finished = 0;
+        for (std::size_t at = events.find("GameFinished"); at != std::string::npos;
+             at = events.find("GameFinished", at + 1))
+            ++finished;
+        return finished;
+    };
+    for (int time = 1; time <= 3; ++time) {
+        SCOPED_TRACE("Continue " + std::to_string(time));
+        (void)Title();
+        h.Step();
+        TapOn(*Find("Continue"));
+        h.Step(240);  // the restore, then the saved day start played again up to its save
+        ASSERT_EQ(h.engine.ActiveSceneName(), "Farm");
+        game::LevelManager* level = game::LevelManager::instance.Get();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->intRent, 50);
+        EXPECT_EQ(level->intCurrency(), 150);
+        const auto stored = game::save::FromJson(Store().GetString("Data", ""));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored.Value().totalRent, 50);
+        EXPECT_EQ(stored.Value().possibleEventNames, saved.possibleEventNames);
+        const auto coins = std::ranges::find(stored.Value().items, std::string("Coin"), &game::save::ItemInstance::typeName);
+        ASSERT_NE(coins, stored.Value().items.end());
+        EXPECT_EQ(coins->amount, 150);
+        EXPECT_EQ(runResults(), 0);
+    }
 }
 
 }  // namespace

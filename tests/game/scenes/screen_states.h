@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -25,6 +26,10 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
+#include "game/ui/shop/item_shop_ui_controller.h"
+#include "game/ui/shop_ui_controller.h"
+#include "game/ui/workshop/workshop_ui_controller.h"
+#include "game/item/inventory_manager.h"
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
 #include "support/harness.h"
@@ -86,6 +91,7 @@ struct Row {
     bool blocksTiles = false;  ///< an open panel or a pop-up that switches tile input off
     std::function<void(Stage&)> enter;
     std::function<std::vector<engine::SceneObject*>(Stage&)> front;
+    bool bannerShown = false;  ///< the day start's ad banner is on screen (the desktop's strip draws it)
 };
 
 /// A failing row names itself in the test's report.
@@ -139,13 +145,116 @@ inline std::function<void(Stage&)> Shows(std::function<void(game::PopUpManager&,
 
 }  // namespace detail
 
+namespace detail {
+
+/// Puts units of a catalogue item into the bag, as a harvest or a purchase would.
+inline void Give(const std::string& item, int amount) {
+    auto* bag = game::InventoryManager::instance->inventoryController();
+    (void)bag->AddItem(game::ItemCatalog::Game().Find(item), amount);
+    if (auto* ui = game::UIManager::instance.Get()) ui->RefreshInventoryTools();
+}
+/// Taps the centre of a widget found by its component, as TapOn does by name.
+inline void TapCentreOf(Stage& s, const engine::SceneObject& widget) {
+    engine::InstallUi(s.engine).LayoutAll();
+    s.tap(Stage::CentreOf(widget));
+    s.step(10);
+}
+
+/// States a player reaches after choosing something on a screen: food in the bag, a card before a refresh, an
+/// upgrade done, a video watched, a picture shared.
+inline std::vector<Row> AfterAChoiceRows() {
+    return {
+        {"bag, food held", false, true,
+         [](Stage& s) {
+             Give("Wheat", 3);
+             Give("Carrot", 2);
+             TapButton("BagButton")(s);
+         },
+         Named("BagScreen")},
+        {"shop, refreshed after a choice", false, true,
+         [](Stage& s) {
+             TapButton("ShopButton")(s);
+             const auto& cards = game::UIManager::instance->shopUI->arrItemUIBuy;
+             if (cards.size() > 1 && cards[1].Get()) TapCentreOf(s, cards[1]->GetObject());
+             s.step(20);
+             TapButton("Refresh")(s);
+         },
+         Named("ShopPanel")},
+        {"workshop, after an upgrade", false, true,
+         [](Stage& s) {
+             Give("Wood", 20);
+             Give("Stone", 20);
+             TapButton("WorkshopButton")(s);
+             auto* workshop = s.engine.FindComponent<game::WorkshopUIController>();
+             if (!workshop || workshop->arrItemUI.empty() || !workshop->arrItemUI[0].Get()) return;
+             TapCentreOf(s, workshop->arrItemUI[0]->GetObject());
+             TapCentreOf(s, workshop->btnUpgrade->GetObject());
+             s.StepUntil([workshop] { return workshop->objResult->ActiveSelf(); });
+             s.step(5);
+             s.tap({640, 360});
+             s.step(10);
+         },
+         Named("WorkshopScreen")},
+        {"store, a video watched", false, true,
+         [](Stage& s) {
+             (void)engine::services::DesktopServiceOverlay::Install(s.engine);
+             TapButton("StoreButton")(s);
+             s.TapOn("Button", s.Find("FreeCash"));
+             s.step(3);
+             s.TapOn("Close", s.Find("Ad", s.Find("[ServiceOverlay]")));
+             s.step(30);
+         },
+         Named("StorePopups")},
+        {"statistics, shared", false, true,
+         [](Stage& s) {
+             TapButton("StatisticsButton")(s);
+             s.TapOn("Share", s.Find("Statistics"));
+             s.step(5);
+         },
+         Named("Statistics")},
+    };
+}
+
+}  // namespace detail
+
 /// The steps of the tutorial as it is authored now; a row each. Extend this list when a step is added.
 inline const std::vector<std::string>& TutorialSteps() {
     static const std::vector<std::string> steps = {"welcome", "till", "plant", "water", "harvest", "sell", "done"};
     return steps;
 }
 
-/// Every state, farm first, then the tutorial's steps.
+/// The states a day start shows with its ad banner up, reached through the day cycle itself with the desktop's
+/// strip drawing the banner: a new day's sunrise, and a paid week's rent message and new rent.
+inline std::vector<Row> BannerRows() {
+    using namespace detail;
+    auto sleep = [](Stage& s) {
+        (void)engine::services::DesktopServiceOverlay::Install(s.engine);
+        TapButton("NextDay")(s);
+    };
+    auto payTheWeek = [sleep](Stage& s) {
+        s.Level().intDay = s.Level().intDayInWeek;
+        sleep(s);
+        TapButton("PayCoin")(s);
+    };
+    return {
+        {"day change under the banner", false, true,
+         [sleep](Stage& s) {
+             sleep(s);
+             TapButton("Yes")(s);
+         },
+         Named("DayChange"), true},
+        {"rent message under the banner", false, true, payTheWeek, Named("RentMessage"), true},
+        {"rent amount under the banner", false, false,
+         [payTheWeek](Stage& s) {
+             payTheWeek(s);
+             s.TapOn("Ok", s.Find("RentMessage"));
+             s.step(30);
+         },
+         Named("RentAmount"), true},
+    };
+}
+
+/// Every state, farm first, then the tutorial's steps, then the day start's states under the banner.
 inline std::vector<Row> Rows() {
     using namespace detail;
     auto hud = [](Stage& s) { return Only(s.scene.layers.hud.Get()); };
@@ -179,9 +288,32 @@ inline std::vector<Row> Rows() {
          }),
          [](Stage& s) { return Only(s.Find("Purchase", s.Find("[ServiceOverlay]"))); }},
         {"statistics", false, true, WithQuest(TapButton("StatisticsButton")), Named("Statistics")},
+        {"statistics, both panels hidden", false, true,
+         WithQuest([](Stage& s) {
+             for (const char* name : {"StatisticsButton", "ToggleStatistic", "ToggleRelation"}) TapButton(name)(s);
+         }),
+         Named("Statistics")},
+        {"store, after a paid video", false, true,
+         WithQuest([](Stage& s) {
+             TapButton("StoreButton")(s);
+             s.TapOn("Button", s.Find("FreeCash"));
+             s.step(30);
+             s.TapOn("Close", s.Find("Success"));  // the reward's pop-up, seen
+             s.StepUntil([&s] { return !s.Find("StorePopups"); });
+         }),
+         Named("StorePanel")},
+        // The shop's ad card, tapped: the desktop opens the advertiser's page over everything.
+        {"shop, the ad's page", false, true,
+         WithQuest([](Stage& s) {
+             (void)engine::services::DesktopServiceOverlay::Install(s.engine);
+             TapButton("ShopButton")(s);
+             TapButton("NativeAd")(s);
+         }),
+         [](Stage& s) { return Only(s.Find("AdPage", s.Find("[ServiceOverlay]"))); }},
         {"quest selection", false, true, TapButton("Villagers"), Named("QuestScreen")},
         {"quest dialogue", false, true, TakeFirstQuest, Named("QuestScreen")},
         {"next-day confirmation", false, false, TapButton("NextDay"), Named("ConfirmNextDay")},
+        {"back-to-title question", false, true, WithQuest(TapButton("TitleButton")), Named("ConfirmTitle")},
         {"current quest card", false, false, WithQuest(TapButton("QuestCard")), Named("CurrentQuest")},
         {"end of the week", false, false,
          [](Stage& s) {
@@ -207,6 +339,7 @@ inline std::vector<Row> Rows() {
         {"quest reward", false, true, Shows([](game::PopUpManager& p, Stage& s) { p.ShowReward(s.AnyPower()); }),
          Named("Reward")},
     };
+    for (Row& row : detail::AfterAChoiceRows()) rows.push_back(std::move(row));
     const auto& steps = TutorialSteps();
     for (std::size_t i = 0; i < steps.size(); ++i) {
         // The manager's own call moves the lesson on, as each step's checker does once its task is done.
@@ -222,6 +355,23 @@ inline std::vector<Row> Rows() {
                             return front;
                         }});
     }
+    // The lesson's last word with the shop still open from the sale.
+    rows.push_back({"tutorial: done, the shop left open", true, false,
+                    [](Stage& s) {
+                        constexpr std::size_t kSell = 5;
+                        for (std::size_t k = 0; k < kSell; ++k) game::TutorialManager::instance->NextTutorial();
+                        s.step(30);
+                        detail::TapButton("ShopButton")(s);
+                        game::TutorialManager::instance->NextTutorial();
+                        s.step(30);
+                    },
+                    [](Stage& s) {
+                        std::vector<engine::SceneObject*> front = detail::Only(s.scene.layers.hud.Get());
+                        const auto& all = game::TutorialManager::instance->arrTutorial;
+                        if (!all.empty() && all.back().Get()) front.push_back(&all.back()->GetObject());
+                        return front;
+                    }});
+    for (Row& row : BannerRows()) rows.push_back(std::move(row));
     return rows;
 }
 
@@ -232,7 +382,7 @@ inline game::FarmScene Build(const Row& row, engine::Engine& engine) {
 
 /// One fresh scene of a row on the headless backend, its run started and the clouds parted, before the row's way in.
 struct Played {
-    explicit Played(const Row& row) {
+    explicit Played(const Row& row, int width = 1280, int height = 720) : h(width, height) {
         engine::StoredSettings::SetCurrent(std::make_unique<engine::MemorySettings>());
         engine::StoredSettings::Current().SetInt("Tutorial", 1);
         game::RegisterGameScenes(h.engine);

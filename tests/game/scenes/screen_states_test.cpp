@@ -81,7 +81,8 @@ bool Within(const engine::SceneObject* o, const engine::SceneObject& root) {
     return false;
 }
 
-/// Every shown button under the fronts is what a tap at its centre hits (itself or one of its own widgets).
+/// Every shown button under the fronts is what a tap at its centre hits (itself or one of its own widgets), and
+/// something listens to it.
 int ExpectEveryButtonTakesItsTap(Played& p, const Row& row) {
     engine::InstallUi(p.h.engine).LayoutAll();
     const std::vector<engine::SceneObject*> fronts = row.front(p.stage);
@@ -99,6 +100,10 @@ int ExpectEveryButtonTakesItsTap(Played& p, const Row& row) {
                 << row.name << ": the tap at the centre of " << target.GetName() << " (under "
                 << (target.Parent() ? target.Parent()->GetName() : "") << ") hits "
                 << (hit ? hit->GetObject().GetName() : "nothing");
+            // A button drawn for the player must answer the tap it takes.
+            EXPECT_GT(button->onClick.ListenerCount() + button->onClick.Calls().size(), 0u)
+                << row.name << ": " << target.GetName() << " (under "
+                << (target.Parent() ? target.Parent()->GetName() : "") << ") does nothing";
             ++checked;
         }
     }

@@ -25,6 +25,10 @@ public:
         headlineViews.push_back(view.Get());
         return !destroyed_ && view && headlineAnswer;
     }
+    bool Click() override {
+        ++clicks;
+        return !destroyed_;
+    }
     void Destroy() override {
         ++destroyCalls;
         destroyed_ = true;
@@ -34,6 +38,7 @@ public:
     bool iconAnswer = true;
     bool headlineAnswer = true;
     int destroyCalls = 0;
+    int clicks = 0;
     std::vector<engine::SceneObject*> iconViews;
     std::vector<engine::SceneObject*> headlineViews;
 
@@ -84,6 +89,7 @@ public:
         banners.push_back({position, size});
     }
     void HideBanner() override { ++bannerHides; }
+    [[nodiscard]] bool IsBannerShown() const override { return banners.size() > static_cast<std::size_t>(bannerHides); }
     void LoadInterstitial(LoadedCallback = {}, engine::Handle<engine::Object> = {}) override {}
     [[nodiscard]] bool IsInterstitialLoaded() const override { return interstitialLoaded; }
     void ShowInterstitial(ClosedCallback = {}, engine::Handle<engine::Object> = {}) override {

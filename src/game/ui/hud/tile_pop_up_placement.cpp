@@ -2,6 +2,7 @@
 #include "game/ui/hud/tile_pop_up_placement.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/ui/rect_transform.h"
 #include "engine/world/world.h"
@@ -9,6 +10,9 @@
 
 namespace game {
 namespace {
+
+/// The banners that fill the face on their own ("no energy", "bag full"): centred already, not cells of the row.
+constexpr const char* kWideInfoNames[] = {"EnergyInfo", "BagInfo"};
 
 bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -27,6 +31,15 @@ void TilePopUpPlacement::Place() {
     const float anchor = pop.localPosition.y;
     const float half = fltArtHeight * scale / 2;
     const float above = fltTileHalf + fltGap + half;
+
+    // Only the cells shown now make the row, so two icons sit over the tile's middle, not off to its left.
+    std::vector<engine::SceneObject*> cells;
+    for (engine::SceneObject* child : f->Children())
+        if (child->ActiveSelf() && child->GetName() != kWideInfoNames[0] && child->GetName() != kWideInfoNames[1])
+            cells.push_back(child);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i]->localPosition = {(static_cast<float>(i) - static_cast<float>(cells.size() - 1) / 2) * fltCellPitch,
+                                   0, cells[i]->localPosition.z};
 
     const engine::SceneObject* tile = pop.Parent();
     const engine::Vec3 centre = tile ? tile->Position() : pop.Position();

@@ -5,7 +5,8 @@
 namespace game {
 
 /// Owns where a tile's pop-up face sits: scaled so the pop-up is never smaller than a readable height on screen,
-/// above its tile, or below it when above would put it under a piece of the head-up display. It only places the
+/// centred over its tile, or under it when above would put it under a piece of the head-up display; the face's
+/// shown cells (icons, the days left) stand in one row centred on the tile. It only places the
 /// face; when the pop-up shows and hides stays with the tile.
 class TilePopUpPlacement : public engine::Component {
 public:
@@ -18,6 +19,7 @@ public:
     float fltTileHalf = 0.5f;     ///< half a tile: the pop-up clears its tile's edge
     float fltGap = 0.05f;         ///< world units between the tile's edge and the pop-up at scale 1
     float fltMinPixels = 48;      ///< the least screen height the pop-up is drawn at
+    float fltCellPitch = 0.45f;   ///< world units between the centres of two cells of the row at scale 1
 
     /// Places the face for the current camera and HUD; the per-frame call runs it.
     void Place();

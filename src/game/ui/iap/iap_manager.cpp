@@ -66,12 +66,14 @@ void IAPManager::OnProductBought(PurchaseStatus _status, const std::string&,
     switch (_status) {
         case PurchaseStatus::Failed:
         case PurchaseStatus::Cancelled:  // the player's cancel is a failed purchase to the player
+            if (auto* popup = popupFailController.Get()) popup->SetTitle(iap_texts::kPurchaseFailed);
             ShowResult(popupFailController.Get());
             return;
         case PurchaseStatus::Success: {
             CreditCash(_product.value);
             if (auto* parent = popupParent.Get()) parent->SetActive(true);
             if (auto* popup = popupSuccessController.Get()) {
+                popup->SetTitle(iap_texts::kPurchaseSuccessful);
                 popup->SetCashValue(_product.value);
                 popup->Show();
             }
@@ -98,11 +100,15 @@ void IAPManager::OnRewardedShow(bool _status) {
     isRewardedPending_ = false;
     if (auto* parent = popupParent.Get()) parent->SetActive(true);
     if (!_status) {
-        if (auto* popup = popupFailController.Get()) popup->Show();
+        if (auto* popup = popupFailController.Get()) {
+            popup->SetTitle(iap_texts::kRewardMissed);
+            popup->Show();
+        }
         return;
     }
     CreditCash(intRewardedCash);
     if (auto* popup = popupSuccessController.Get()) {
+        popup->SetTitle(iap_texts::kRewardEarned);
         popup->SetCashValue(intRewardedCash);
         popup->Show();
     }

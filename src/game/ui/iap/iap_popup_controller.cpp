@@ -7,6 +7,10 @@ void IAPPopupController::SetCashValue(int _intCashValue) {
     if (auto* label = tmpValue.Get()) label->SetText(std::to_string(_intCashValue));
 }
 
+void IAPPopupController::SetTitle(std::string_view title) {
+    if (auto* label = tmpTitle.Get()) label->SetText(std::string(title));
+}
+
 void IAPPopupController::Hide() {
     if (auto* anim = dtAnimShow.Get()) anim->DOPlayBackwards();
 }

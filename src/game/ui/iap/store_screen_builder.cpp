@@ -7,6 +7,7 @@
 #include "engine/services/local_purchases.h"
 #include "engine/services/services.h"
 #include "engine/ui/layout.h"
+#include "game/ui/iap/iap_texts.h"
 #include "game/ui/iap/store_products.h"
 #include "game/ui/shop/screen_widgets.h"
 
@@ -64,7 +65,7 @@ IAPPopupController& MakePopup(engine::SceneObject& parent, const std::string& na
             if (child && child->ActiveSelf() && child->GetComponent<IAPPopupController>()) return;
         p->SetActive(false);
     });
-    w::AddText(w::Rect(object, "Title", {0.5f, 1}, {0, -50}, {460, 50}), title, 30);
+    popup->tmpTitle = &w::AddText(w::Rect(object, "Title", {0.5f, 1}, {0, -50}, {460, 50}), title, 30);
     engine::SceneObject& value = w::Rect(object, "Value", {0.5f, 0.5f}, {0, 10}, {300, 60});
     popup->tmpValue = &w::AddText(value, "", 40);
     value.SetActive(showsValue);
@@ -135,8 +136,8 @@ StoreScreen BuildStoreScreen(engine::SceneObject& canvas) {
     engine::SceneObject& parent = w::Stretch(canvas, "StorePopups");
     w::AddImage(parent, "", Color{0, 0, 0, 0.45f});
     store->popupParent = &parent;
-    store->popupSuccessController = &MakePopup(parent, "Success", "Purchase successful!", true);
-    store->popupFailController = &MakePopup(parent, "Fail", "Purchase failed", false);
+    store->popupSuccessController = &MakePopup(parent, "Success", std::string(iap_texts::kPurchaseSuccessful), true);
+    store->popupFailController = &MakePopup(parent, "Fail", std::string(iap_texts::kPurchaseFailed), false);
     parent.SetActive(false);
 
     panel.SetActive(false);

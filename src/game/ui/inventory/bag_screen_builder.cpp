@@ -24,13 +24,16 @@ InventoryUIController* BuildBagScreen(engine::SceneObject& canvas, Torvane::Kadd
     engine::SceneObject* grid = sw::Widget(*frame, "Grid", {0, 1}, {30, -80}, {540, 330}, {0, 1});
     auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
     layout->cellSize = sw::kSlotSize;
-    layout->spacing = {12, 18};
+    // A food slot's Eat button hangs below its slot: the rows stand far enough apart that the slot under it
+    // neither covers it nor takes its taps.
+    layout->spacing = {12, 40};
     layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 5;
     for (int i = 0; i < slotCount; ++i) {
         engine::SceneObject* root = sw::Widget(*grid, "Slot" + std::to_string(i), {0, 1}, {0, 0}, sw::kSlotSize);
-        auto* slot = sw::DressSlot<ItemUIController>(
-            *root, sw::SlotParts{.energy = true, .useButton = true, .detailButton = true}, std::string(it::kUseLabel));
+        // No detail button: a tap on the slot itself already shows the item's name and description.
+        auto* slot = sw::DressSlot<ItemUIController>(*root, sw::SlotParts{.energy = true, .useButton = true},
+                                                     std::string(it::kUseLabel));
         slot->inventoryUI = screen;
         root->GetComponent<engine::Button>()->onClick.AddListener(slot, [slot] { slot->OnClick(); });
         screen->arrItemUI.emplace_back(slot);
@@ -89,7 +92,7 @@ protected:
 /// A bar along the bottom edge at height `y`: a row of slots, a pool whose copies join the row, and the bar.
 ToolUIController* BuildBar(engine::SceneObject& canvas, Torvane::Kaddo::InventoryController& bag,
                            const std::string& name, float y, std::vector<std::string> flags, bool handSlot) {
-    engine::SceneObject* root = sw::Widget(canvas, name, {0.5f, 0}, {0, y}, {760, 112}, {0.5f, 0});
+    engine::SceneObject* root = sw::Widget(canvas, name, {0.5f, 0}, {0, y}, {760, kBarHeight}, {0.5f, 0});
     engine::Image* back = sw::AddImage(*root, "bar_" + name, engine::Color{0.35f, 0.25f, 0.18f, 0.75f});
     auto* bar = root->AddComponent<ToolUIController>();
     bar->inventory = &bag;
@@ -137,14 +140,18 @@ ToolUIController* BuildBar(engine::SceneObject& canvas, Torvane::Kaddo::Inventor
 
 ToolUIController* BuildToolBar(engine::SceneObject& canvas, Torvane::Kaddo::InventoryController& bag,
                                std::vector<std::string> flags) {
-    return BuildBar(canvas, bag, "ToolBar", 8, std::move(flags), true);
+    return BuildBar(canvas, bag, "ToolBar", kToolBarBottom, std::move(flags), true);
 }
 
 ToolUIController* BuildSeedBar(engine::SceneObject& canvas, Torvane::Kaddo::InventoryController& bag) {
-    ToolUIController* bar = BuildBar(canvas, bag, "SeedBar", 124, {std::string(it::kSeed)}, false);
-    engine::SceneObject* hint = sw::Widget(bar->GetObject(), "SeedHint", {0.5f, 1}, {0, 6}, {420, 30}, {0.5f, 0});
+    ToolUIController* bar = BuildBar(canvas, bag, "SeedBar", kSeedBarBottom, {std::string(it::kSeed)}, false);
+    // The hint leads the bar's own row, so it adds no height above the bar: the farm keeps that band of screen.
+    // The slots are moved to the row's end as they fill, so the hint stays first.
+    engine::SceneObject* row = bar->GetObject().Find("Slots");
+    engine::SceneObject* hint = sw::Widget(*row, "SeedHint", {0, 1}, {0, 0}, {kSeedHintWidth, sw::kSlotSize.y});
     sw::AddImage(*hint, "hint", engine::Color{0, 0, 0, 0.5f})->raycastTarget = false;
-    sw::AddText(*sw::Stretched(*hint, "Text"), std::string(it::kSeedHint), 18)->color = engine::Color::White();
+    engine::Text* text = sw::AddText(*sw::Stretched(*hint, "Text"), std::string(it::kSeedHint), 18);
+    text->color = engine::Color::White();
     hint->SetActive(false);
     bar->objSeedInfo = hint;
     return bar;

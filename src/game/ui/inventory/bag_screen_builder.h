@@ -12,6 +12,13 @@ namespace game {
 
 inline constexpr int kBagSlotCount = 15;  ///< 5 by 3; a new run's bag (13) opens 11 of them
 
+// The bars' bottom edges and height on the 1280x720 canvas: the tool bar on the bottom edge, the seed bar on top of
+// it. The farm is framed above the seed bar's top.
+inline constexpr float kToolBarBottom = 6;
+inline constexpr float kSeedBarBottom = 122;
+inline constexpr float kBarHeight = 112;
+inline constexpr float kSeedHintWidth = 180;  ///< the hint at the head of the seed bar's row
+
 /// The bag screen: a full-screen panel, closed (inactive) when built, with `slotCount` grid slots over `bag`, the
 /// name and description labels and a close button bound to Toggle. Add its object to the screen manager's panels
 /// and bind the bag button to Toggle.
@@ -23,7 +30,7 @@ InventoryUIController* BuildBagScreen(engine::SceneObject& canvas, Torvane::Kadd
 ToolUIController* BuildToolBar(engine::SceneObject& canvas, Torvane::Kaddo::InventoryController& bag,
                                std::vector<std::string> flags = {"Tool"});
 
-/// The seed bar above the tool bar: pooled slots for the "Seed" stacks and the seed hint.
+/// The seed bar above the tool bar: the seed hint at the head of its row, then pooled slots for the "Seed" stacks.
 ToolUIController* BuildSeedBar(engine::SceneObject& canvas, Torvane::Kaddo::InventoryController& bag);
 
 /// Owns the template of a bar's pooled slots, which must outlive the pool that copies it.

@@ -61,7 +61,6 @@ inline engine::Button* AddButton(engine::SceneObject& o, const std::string& spri
 struct SlotParts {
     bool energy = false;
     bool useButton = false;
-    bool detailButton = false;
 };
 
 inline constexpr engine::Vec2 kSlotSize{96, 96};
@@ -103,12 +102,6 @@ T* DressSlot(engine::SceneObject& root, const SlotParts& parts, const std::strin
         b->onClick.AddListener(slot, [slot] { slot->OnUse(); });
         slot->objUseButton = use;
         use->SetActive(false);
-    }
-    if (parts.detailButton) {
-        engine::SceneObject* detail = Widget(root, "DetailButton", {1, 1}, {-2, -2}, {24, 24}, {1, 1});
-        AddButton(*detail, "button_detail", "i", 16);
-        slot->objDetailButton = detail;
-        detail->SetActive(false);
     }
     engine::SceneObject* lock = Stretched(root, "Lock");
     AddImage(*lock, "slot_lock", engine::Color{0.3f, 0.3f, 0.3f, 0.9f})->raycastTarget = false;

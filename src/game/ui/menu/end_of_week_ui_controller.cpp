@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/settings/stored_settings.h"
 #include "game/game_manager.h"
 #include "game/run/level_manager.h"
 #include "game/module/peltro_module.h"
@@ -55,6 +56,9 @@ void EndofWeekUIController::PayWithCash() {
     if (program->intCash() < intCashNeed) {
         if (auto* store = objIAP.Get()) store->SetActive(true);
     } else {
+        // The spent cash and the paid week reach the file in one write: stopped between two writes, the game would
+        // come back on the unpaid week with the cash already gone, and charge the rent again.
+        const engine::SettingsBatch oneWrite;
         program->UpdateCash(-intCashNeed);
         level->EndOfTheWeek(true);
     }

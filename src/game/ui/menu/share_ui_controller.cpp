@@ -29,6 +29,7 @@ void Toggle(const engine::Handle<engine::SceneObject>& panel, const engine::Hand
 void ShareUIController::Show() {
     if (auto* ui = UIManager::instance.Get()) ui->ToggleHUD(false);
     GetObject().SetActive(true);
+    Put(txtShareResult, "");
     SetStatistic();
     SetRelation();
 }
@@ -73,6 +74,7 @@ void ShareUIController::Share() { StartRoutine(IEShare()); }
 
 engine::Routine ShareUIController::IEShare() {
     sharing_ = true;
+    Put(txtShareResult, "");  // an earlier share's line must not be in the picture
     for (auto& o : arrObjToHideOnShare)
         if (auto* object = o.Get()) object->SetActive(false);
     co_await engine::EndOfFrame();
@@ -80,12 +82,30 @@ engine::Routine ShareUIController::IEShare() {
         engine::services::ShareRequest request;
         request.chooserTitle = std::string(ui_texts::kShareChooserTitle);
         request.png = services->Screen().CapturePng();
-        services->Share().Share(std::move(request));
+        const engine::Handle<ShareUIController> self(this);
+        services->Share().Share(
+            std::move(request),
+            [self](const engine::services::ShareResult& result) {
+                if (auto* screen = self.Get()) screen->OnShared(result);
+            },
+            engine::Handle<engine::Object>(this));
     } else {
         engine::Log::Warning(ui_texts::kShareNoService, this);
     }
     co_await engine::EndOfFrame();
     ShowHidden();
+}
+
+void ShareUIController::OnShared(const engine::services::ShareResult& result) {
+    using engine::services::ShareStatus;
+    switch (result.status) {
+        case ShareStatus::Shared:
+            Put(txtShareResult, result.files.empty() ? std::string(ui_texts::kShared)
+                                                     : ui_texts::PictureSavedTo(result.files.front().string()));
+            return;
+        case ShareStatus::Failed: Put(txtShareResult, ui_texts::ShareFailed(result.message)); return;
+        case ShareStatus::Cancelled: Put(txtShareResult, std::string(ui_texts::kShareCancelled)); return;
+    }
 }
 
 void ShareUIController::ShowHidden() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/services/share.h"
 #include "engine/ui/widgets.h"
 
 namespace game {
@@ -33,6 +34,7 @@ public:
     engine::Handle<engine::Image> imgHeartDenko;  ///< villager 0
     engine::Handle<engine::Image> imgHeartMarsa;  ///< villager 3
     std::vector<std::string> arrSprHeart;         ///< by relation level, 0 to 5
+    engine::Handle<engine::Text> txtShareResult;  ///< where the picture went, or why it did not
 
 
     void Show();
@@ -50,6 +52,8 @@ protected:
 private:
     engine::Routine IEShare();
     void ShowHidden();
+    /// Tells the player what became of the share: the sheet itself may show nothing (the desktop's does not).
+    void OnShared(const engine::services::ShareResult& result);
     bool sharing_ = false;
 };
 

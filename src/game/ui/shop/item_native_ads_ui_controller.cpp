@@ -79,6 +79,10 @@ void ItemNativeAdsUIController::Update() {
         GetObject().SetActive(false);
 }
 
+void ItemNativeAdsUIController::OnClick() {
+    if (nativeAd) (void)nativeAd->Click();
+}
+
 void ItemNativeAdsUIController::OnDestroy() {
     loader_.reset();
     ReleaseAd();

@@ -29,6 +29,8 @@ public:
 
     /// Shows the slot and starts loading a new ad (the held one is destroyed) for position `_intSibling`.
     void Initialize(int _intSibling);
+    /// A tap on the card: the network answers as for its own view (the advertiser's page, the click counted).
+    void OnClick();
 
 protected:
     void Update() override;

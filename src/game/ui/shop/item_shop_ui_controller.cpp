@@ -230,7 +230,10 @@ void ItemShopUIController::OnClickBuy() {
         shop->ShowInfoDontHaveMoney();
         return;
     }
-    if (!bag->CanAddItem(definition, 1) && !ShopUIController::IsExpansion(*definition)) {
+    // An expansion goes past a full bag, but not past its own limit: one that can grow no further is full too.
+    const bool fits = ShopUIController::IsExpansion(*definition) ? shop->CanGrow(*definition)
+                                                                 : bag->CanAddItem(definition, 1);
+    if (!fits) {
         shop->ShowInfoBagIsFull();
         return;
     }

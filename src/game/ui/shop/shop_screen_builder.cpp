@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/layout.h"
+#include "game/module/sound_clips.h"
 #include "game/ui/shop/item_shop_ui_controller.h"
 #include "game/ui/shop/screen_widgets.h"
 
@@ -105,6 +106,15 @@ AudioSFXPlayerController& MakeSound(engine::SceneObject& parent, const std::stri
     return *player;
 }
 
+/// Raises its event each time its object is shown again.
+class OnOpen : public engine::Component {
+public:
+    engine::Event<> onOpen;
+
+protected:
+    void OnEnable() override { onOpen.Invoke(); }
+};
+
 }  // namespace
 
 ShopScreen BuildShopScreen(engine::SceneObject& canvas, const ShopScreenOptions& options) {
@@ -145,10 +155,15 @@ ShopScreen BuildShopScreen(engine::SceneObject& canvas, const ShopScreenOptions&
     ad->txtAds = &w::AddText(w::Rect(adObject, "CallToAction", {0.5f, 0}, {0, 24}, {140, 30}), "", 16);
     adObject.SetActive(false);
     const engine::Handle<ItemNativeAdsUIController> adHandle(ad);
+    adObject.AddComponent<engine::Button>()->onClick.AddListener(ad, [adHandle] {
+        if (auto* slot = adHandle.Get()) slot->OnClick();
+    });
     const int adPosition = options.intNativeAdPosition;
     auto reloadAd = [adHandle, adPosition] {
         if (auto* slot = adHandle.Get()) slot->Initialize(adPosition);
     };
+    // A player who opens the shop sees an ad at once, not only after the first tab change or refresh.
+    panel.AddComponent<OnOpen>()->onOpen.AddListener(ad, reloadAd);
 
     engine::SceneObject& sell = MakeSlotRow(panel, "Sell", true);
     shop->objSell = &sell;
@@ -185,8 +200,8 @@ ShopScreen BuildShopScreen(engine::SceneObject& canvas, const ShopScreenOptions&
     // The sounds live beside the panel, so the instance is set at scene start whether or not the shop was opened.
     engine::SceneObject& soundsObject = w::Rect(canvas, "ShopSounds", {0, 0}, {0, 0}, {0, 0});
     auto* sounds = soundsObject.AddComponent<AudioSFXManager>();
-    sounds->sfxBuy = &MakeSound(soundsObject, "Buy", "sfx_buy");
-    sounds->sfxSell = &MakeSound(soundsObject, "Sell", "sfx_sell");
+    sounds->sfxBuy = &MakeSound(soundsObject, "Buy", std::string(sound_clips::kBuy));
+    sounds->sfxSell = &MakeSound(soundsObject, "Sell", std::string(sound_clips::kSell));
 
     panel.SetActive(false);
     return ShopScreen{shop, sounds, ad};

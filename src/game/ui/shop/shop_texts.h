@@ -1,5 +1,6 @@
 // Fixed texts of the shop screen: the keeper's lines, the flag words it reads and its warnings.
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace game::shop_texts {
@@ -31,5 +32,9 @@ inline constexpr std::string_view kBoldClose = "</b>";
 
 inline constexpr std::string_view kNoShopRun = "ShopUIController: no level manager or bag to trade with";
 inline constexpr std::string_view kNoShop = "ItemShopUIController has no shop";
+/// An item bearing an expansion word was bought where the scene gave that word nothing to do.
+inline std::string NoExpansionBinding(std::string_view item) {
+    return "ShopUIController: nothing is bound to the expansion \"" + std::string(item) + "\"";
+}
 
 }  // namespace game::shop_texts

@@ -85,6 +85,8 @@ void WorkshopUIController::Show() {
     SetShown(objMaterialWood, true);
     SetShown(objMaterialStone, true);
     if (auto* icon = imgIconSelected.Get()) icon->GetObject().SetActive(false);
+    // With no tool chosen there is nothing to upgrade into: the preview of the last upgrade must not linger.
+    if (auto* icon = imgIconResult.Get()) icon->GetObject().SetActive(false);
     SetLabel(txtAmountWood, "");
     SetLabel(txtAmountStone, "");
     WriteHeld(txtCurrentWood, wt::kWood);

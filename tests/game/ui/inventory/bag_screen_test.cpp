@@ -99,7 +99,7 @@ TEST(BagScreenSlotTest, ASlotShowsBadgeFromTwoUseButtonForFoodAndEnergyForTools)
             EXPECT_EQ(slot.txtAmount->GetText(), c.badgeText);
         }
         EXPECT_EQ(slot.objUseButton->ActiveSelf(), c.useButton);
-        EXPECT_TRUE(slot.objDetailButton->ActiveSelf());
+        EXPECT_EQ(slot.objDetailButton.Get(), nullptr) << "the slot's own tap shows the details";
         EXPECT_FALSE(slot.objLock->ActiveSelf());
         EXPECT_EQ(slot.txtEnergy->GetObject().ActiveSelf(), c.energy);
         EXPECT_EQ(slot.txtEnergy->GetText(), c.energyText);

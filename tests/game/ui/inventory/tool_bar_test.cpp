@@ -37,7 +37,7 @@ struct Bars : bag_test::Scene {
     [[nodiscard]] static Looks Row(const ToolUIController& bar) {
         Looks out;
         for (auto* child : bar.GetObject().Find("Slots")->Children())
-            if (child->ActiveSelf()) out.push_back(Look(*child->GetComponent<game::ItemUIController>()));
+            if (auto* slot = child->GetComponent<game::ItemUIController>(); slot && child->ActiveSelf()) out.push_back(Look(*slot));
         return out;
     }
     [[nodiscard]] game::ItemUIController* SlotOf(const ToolUIController& bar, const std::string& name) const {

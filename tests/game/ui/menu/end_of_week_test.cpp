@@ -4,7 +4,11 @@
 #include <climits>
 
 #include "../../scenes/farm_scene_fixture.h"
+#include "game/data_manager.h"
 #include "game/module/peltro_module.h"
+#include "game/save/save_data.h"
+#include "game/support/day_start_taps.h"
+#include "support/recording_settings.h"
 #include "game/ui/menu/end_of_week_ui_controller.h"
 #include "game/ui/pop_up_manager.h"
 
@@ -122,6 +126,125 @@ TEST_F(EndOfWeekTest, GivingUpShowsTheFailureWhoseButtonLeavesForTheTitleKeeping
     rent.OnClick();
     EXPECT_TRUE(h.engine.LoadPending());
     EXPECT_EQ(engine::StoredSettings::Current().GetString("Data"), "kept");
+}
+
+// Paying the week with premium cash through the pop-up's button, on a stored run: each content the store commits is
+// what the file holds if the game is killed right after that commit, so none may hold the spent cash beside the
+// unpaid week (Continue would charge the rent again).
+class CashPaymentTest : public EndOfWeekTest {
+protected:
+    CashPaymentTest() {
+        auto store = std::make_unique<testing_support::RecordingSettings>();
+        record = store.get();
+        engine::StoredSettings::SetCurrent(std::move(store));
+        record->SetInt("Tutorial", 1);
+    }
+
+    /// A new run from the title's play button (the title brings the manager that stores the run), played to the
+    /// last day of its first week with the rent due and no coins to pay it.
+    void StartStoredRunOnLastDay() {
+        game::RegisterGameScenes(h.engine);
+        ASSERT_TRUE(h.engine.LoadSceneNow(0));
+        h.Step();
+        engine::SceneObject* play = nullptr;
+        for (auto* o : h.engine.AllObjects())
+            if (o->GetName() == "Play" && o->ActiveInHierarchy()) play = o;
+        ASSERT_NE(play, nullptr);
+        TapOn(*play);
+        h.Step();
+        ASSERT_EQ(h.engine.ActiveSceneName(), "Farm");
+        scene = game::LastFarmScene();
+        level = scene.level.Get();
+        testing_support::FinishRunStart(h, *level);
+        ASSERT_NO_FATAL_FAILURE(testing_support::TapThroughDayStart(h, *level));
+        level->intDay = level->intDayInWeek;
+        level->intTotalDay = level->intDayInWeek;
+        level->SetIntCurrency(0);
+        game::DataManager::instance->Save();
+        unpaid = record->GetString("Data");
+        week = scene.endOfWeek.Get();
+    }
+    /// The next-day button opens the week's end; its pay-with-cash button is tapped.
+    void TapPayWithCash() {
+        TapOn(scene.btnNextDay->GetObject());
+        h.Step(30);
+        ASSERT_TRUE(week->GetObject().ActiveSelf());
+        ASSERT_TRUE(testing_support::TapButton(h, week->GetObject(), "PayCash"));
+        h.Step();
+    }
+    /// Every commit from `first` on, as the file a kill right after it leaves: the cash is spent only in the same
+    /// commit that holds the paid week.
+    void ExpectNoCommitSplitsThePayment(std::size_t first, int cashBefore, int cashAfter) {
+        ASSERT_LT(first, record->Commits().size());
+        for (std::size_t i = first; i < record->Commits().size(); ++i) {
+            const engine::Json& file = record->Commits()[i];
+            const bool paid = file.value("Data", std::string()) != unpaid;
+            EXPECT_EQ(file.value("Cash", -1), paid ? cashAfter : cashBefore)
+                << "commit " << i << " beside the " << (paid ? "paid" : "unpaid") << " week";
+        }
+        const engine::Json& last = record->Commits().back();
+        const auto stored = game::save::FromJson(last.value("Data", std::string()));
+        ASSERT_TRUE(stored) << stored.Error().message;
+        EXPECT_EQ(stored.Value().totalDays, level->intDayInWeek + 1);
+        EXPECT_EQ(last.value("Cash", -1), cashAfter);
+    }
+
+    testing_support::RecordingSettings* record = nullptr;
+    std::string unpaid;  ///< the stored run of the unpaid last day
+};
+
+TEST_F(CashPaymentTest, TheSpentCashAndThePaidWeekAreOneCommit) {
+    record->SetInt("Cash", 5);  // held from an earlier run
+    StartStoredRunOnLastDay();
+    const int need = game::EndofWeekUIController::CashNeed(level->intRent);
+    ASSERT_GE(5, need);
+    const std::size_t before = record->Commits().size();
+    ASSERT_NO_FATAL_FAILURE(TapPayWithCash());
+    EXPECT_FALSE(week->objIAP->ActiveSelf());
+    EXPECT_EQ(game::GameManager::instance->intCash(), 5 - need);
+    ExpectNoCommitSplitsThePayment(before, 5, 5 - need);
+    EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
+}
+
+// Too little cash opens the store; the cash bought there is stored at once on its own, and the rent paid with it
+// afterwards is again one commit with the paid week.
+TEST_F(CashPaymentTest, TheRentPaidWithCashJustBoughtInTheStoreIsOneCommitWithThePaidWeek) {
+    StartStoredRunOnLastDay();
+    const int need = game::EndofWeekUIController::CashNeed(level->intRent);
+    ASSERT_GT(need, 0);
+    ASSERT_NO_FATAL_FAILURE(TapPayWithCash());
+    engine::SceneObject& store = *week->objIAP.Get();
+    ASSERT_TRUE(store.ActiveSelf());
+    StepUntilHidden(week->GetObject());
+
+    engine::SceneObject* pack = nullptr;
+    for (auto* o : h.engine.AllObjects())
+        if (o->GetName() == "cash_150" && o->ActiveInHierarchy()) pack = o;
+    ASSERT_NE(pack, nullptr);
+    const std::size_t beforeBuying = record->Commits().size();
+    ASSERT_TRUE(testing_support::TapButton(h, *pack, "Button"));
+    h.Step(3);
+    ASSERT_EQ(game::GameManager::instance->intCash(), 150);
+    // The purchase is durable by itself, beside the unpaid week.
+    ASSERT_GT(record->Commits().size(), beforeBuying);
+    EXPECT_EQ(record->Commits().back().value("Cash", -1), 150);
+    EXPECT_EQ(record->Commits().back().value("Data", std::string()), unpaid);
+
+    // The success message, then the store, are closed; the next-day button brings the week's end back.
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject* close = nullptr;
+        for (auto* o : h.engine.AllObjects())
+            if (o->GetName() == "Close" && o->ActiveInHierarchy()) close = o;
+        ASSERT_NE(close, nullptr);
+        TapOn(*close);
+        h.Step(30);
+    }
+    ASSERT_FALSE(store.ActiveInHierarchy());
+    const std::size_t beforePaying = record->Commits().size();
+    ASSERT_NO_FATAL_FAILURE(TapPayWithCash());
+    EXPECT_EQ(game::GameManager::instance->intCash(), 150 - need);
+    ExpectNoCommitSplitsThePayment(beforePaying, 150, 150 - need);
+    EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
 }
 
 }  // namespace

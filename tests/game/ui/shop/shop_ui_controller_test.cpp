@@ -241,8 +241,18 @@ TEST_F(ShopTest, TheRepeatIntervalsRunDownToTwoHundredthsInSinglePrecision) {
     EXPECT_EQ(intervals[24], intervals[17]);
 }
 
-TEST_F(ShopTest, RefusedPurchasesChangeNothingAndExpansionsGoPastAFullBag) {
+TEST_F(ShopTest, RefusedPurchasesChangeNothingAndExpansionsGoPastAFullBagButNotPastTheirLimit) {
     game::ShopUIController::Bag()->SetCapacity(2);
+    // What each word does is the scene's to author; these three act on what the cases read back.
+    bool canGrow = true;
+    using Binding = ShopUIController::ExpansionBinding;
+    shop->arrExpansions = {Binding{"Bag", {}, {}}, Binding{"Land", {}, {}}, Binding{"Shop", {}, {}}};
+    shop->arrExpansions[0].onBought.AddCall(
+        engine::AuthoredCall::Make(manager, &game::InventoryManager::IncreaseBackpack, 1));
+    shop->arrExpansions[1].onBought.AddCall(
+        engine::AuthoredCall::Make(level, static_cast<void (LevelManager::*)()>(&LevelManager::AddLand)));
+    shop->arrExpansions[2].onBought.AddCall(engine::AuthoredCall::Make(shop, &ShopUIController::IncreaseStorage, 1));
+    for (auto& binding : shop->arrExpansions) binding.canGrow = [&canGrow] { return canGrow; };
     struct Case {
         const char* name;
         std::vector<std::string> flags;
@@ -250,6 +260,7 @@ TEST_F(ShopTest, RefusedPurchasesChangeNothingAndExpansionsGoPastAFullBag) {
         std::vector<std::pair<InventoryItem*, int>> extra;  ///< besides the coins
         std::string line;
         bool bought;
+        bool atLimit = false;  ///< the expansion can grow no further
     };
     auto* other = Economic(items, "Other", 1, 1);
     auto* full = Economic(items, "Full", 10, 1, {"Sellable"}, 3);
@@ -262,6 +273,9 @@ TEST_F(ShopTest, RefusedPurchasesChangeNothingAndExpansionsGoPastAFullBag) {
         {"Backpack", {"bag"}, 50, {{other, 1}}, std::string(texts::kThankYou), true},
         {"Stall", {"SHOP"}, 50, {{other, 1}}, std::string(texts::kThankYou), true},
         {"Field", {"Land"}, 50, {{other, 1}}, std::string(texts::kThankYou), true},
+        {"Backpack", {"bag"}, 50, {}, std::string(texts::kBagIsFull), false, true},
+        {"Stall", {"SHOP"}, 50, {}, std::string(texts::kBagIsFull), false, true},
+        {"Field", {"Land"}, 5, {}, std::string(texts::kDontHaveMoney), false, true},  // coins first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(c.coins) + " coins");
@@ -270,12 +284,14 @@ TEST_F(ShopTest, RefusedPurchasesChangeNothingAndExpansionsGoPastAFullBag) {
         stacks.insert(stacks.end(), c.extra.begin(), c.extra.end());
         if (goods == full) stacks = {{&coin, c.coins}, {full, 3}};
         SetBag(stacks);
+        canGrow = !c.atLimit;
         level->listItemInShop = {goods};
         shop->IncreaseStorage(-static_cast<int>(shop->getInventory()->Capacity()) + 3);
         Restock({0, 3});
         data->dictTotalItemBought.Clear();
         shop->Toggle();
         h.Step();
+        h.log.Clear();  // this bare shop has no ads manager for its advertised slot; only the purchase counts here
         const std::uint32_t bagPlaces = bag->Capacity();
         const int heldBefore = bag->GetItemAmount(goods);
         Repeat(Buy(0));
@@ -285,11 +301,13 @@ TEST_F(ShopTest, RefusedPurchasesChangeNothingAndExpansionsGoPastAFullBag) {
         EXPECT_EQ(data->dictTotalItemBought.Count(c.name), c.bought ? 1 : 0);
         const bool expansion = !c.flags.empty();
         EXPECT_EQ(bag->GetItemAmount(goods), heldBefore + (c.bought && !expansion ? 1 : 0));
-        EXPECT_EQ(bag->Capacity(), bagPlaces + (c.flags == std::vector<std::string>{"bag"} ? 1u : 0u));
-        EXPECT_EQ(shop->getInventory()->Capacity(), c.flags == std::vector<std::string>{"SHOP"} ? 4u : 3u);
-        if (c.flags == std::vector<std::string>{"Land"}) {
+        EXPECT_EQ(bag->Capacity(), bagPlaces + (c.bought && c.flags == std::vector<std::string>{"bag"} ? 1u : 0u));
+        EXPECT_EQ(shop->getInventory()->Capacity(), c.bought && c.flags == std::vector<std::string>{"SHOP"} ? 4u : 3u);
+        if (c.bought && c.flags == std::vector<std::string>{"Land"}) {
             // The land is asked for; this bare run has no land template to copy, and says so.
             EXPECT_TRUE(h.log.Contains(engine::LogLevel::Error, game::run_texts::kNoLandTemplate));
+        } else {
+            EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
         }
         shop->Toggle();
         bag->SetCapacity(2);
@@ -376,7 +394,8 @@ TEST_F(ShopTest, RefreshIsFreeThenPaidThenImpossibleAndTheMarkersFollow) {
     shop->Refresh();
     EXPECT_EQ(level->intFreeRefreshShop, 0);
     EXPECT_EQ(shop->getInventory()->Items()[0]->Item(), plum);
-    EXPECT_TRUE(Buy(0).isSelected);  // a refresh keeps the selection
+    // The slot holds another item now: a press must choose it before it trades, as after a new day.
+    EXPECT_FALSE(Buy(0).isSelected);
     h.Step();
     EXPECT_FALSE(shop->objFree->ActiveSelf());
     EXPECT_TRUE(shop->objWatchAds->ActiveSelf());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/ui/inventory/bag_fixture.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/workshop/workshop_texts.h"
@@ -45,6 +46,13 @@ struct Workshop : bag_test::Scene {
     [[nodiscard]] bool Shown(const engine::Handle<engine::SceneObject>& o) const { return o->ActiveSelf(); }
     [[nodiscard]] std::string Line() const { return workshop->txtItemInfo->GetText(); }
     [[nodiscard]] int Held(const InventoryItem& item) const { return bag->GetItemAmount(&item); }
+    /// The hand, the hoe, and more than the iron hoe's wood and stone.
+    void PutHoeAndTheIronPrice() {
+        Put(items.hand, 1);
+        Put(hoe, 1);
+        Put(items.wood, 10);
+        Put(items.stone, 6);
+    }
     /// Opens the workshop and selects the tool in slot 0.
     void OpenAndSelect() {
         workshop->Show();
@@ -151,10 +159,7 @@ TEST(WorkshopTest, AMaterialTheNextSelectionDoesNotNeedKeepsItsText) {
 
 TEST(WorkshopTest, AnUpgradeRunsOnceTakesThePriceAddsTheToolAndWaitsForATap) {
     Workshop s;
-    s.Put(s.items.hand, 1);
-    s.Put(s.hoe, 1);
-    s.Put(s.items.wood, 10);
-    s.Put(s.items.stone, 6);
+    s.PutHoeAndTheIronPrice();
     s.OpenAndSelect();
     ASSERT_TRUE(s.ButtonOn());
     s.workshop->btnUpgrade->Click();
@@ -283,6 +288,42 @@ TEST(WorkshopTest, ASelectedToolConsumedByItsOwnUpgradeFreesItsPlaceAndTheHandIs
     EXPECT_EQ(s.manager->itemToolSelected(), &s.items.hand);
     s.Tap();
     EXPECT_EQ(bag_test::Look(s.Slot(0)), "Best Hoe");  // the predecessor left, so its slot shows the new tier
+}
+
+}  // namespace
+
+namespace {
+
+/// Taps the centre of a widget of the workshop, as the player's finger does.
+void TapOn(Workshop& s, const engine::SceneObject& widget) {
+    engine::InstallUi(s.h.engine).LayoutAll();
+    s.h.Tap(engine::RectTransform::Of(widget)->ScreenRect().Center());
+    s.h.Step();
+}
+
+// With no tool chosen the preview frame is empty: when the screen opens, after an earlier choice, and once an
+// upgrade has been shown and the player taps back to choosing.
+TEST(WorkshopTest, TheUpgradePreviewShowsOnlyWhileAToolIsChosen) {
+    Workshop s;
+    s.PutHoeAndTheIronPrice();
+    const auto preview = [&] { return s.workshop->imgIconResult->GetObject().ActiveInHierarchy(); };
+    s.workshop->Show();
+    EXPECT_FALSE(preview()) << "opening";
+    TapOn(s, s.Slot(0).GetObject());
+    ASSERT_EQ(s.workshop->toolItemSelected, &s.hoe);
+    EXPECT_TRUE(preview()) << "a tool chosen";
+    s.workshop->Show();
+    EXPECT_FALSE(preview()) << "opened again after a choice";
+
+    TapOn(s, s.Slot(0).GetObject());
+    ASSERT_TRUE(s.ButtonOn());
+    TapOn(s, s.workshop->btnUpgrade->GetObject());
+    for (int i = 0; i < 90 && !s.Shown(s.workshop->objResult); ++i) s.h.Step();
+    ASSERT_TRUE(s.Shown(s.workshop->objResult));
+    s.Tap();
+    EXPECT_TRUE(s.Shown(s.workshop->objClose)) << "back to choosing";
+    EXPECT_FALSE(s.workshop->imgIconSelected->GetObject().ActiveInHierarchy());
+    EXPECT_FALSE(preview()) << "after the upgrade";
 }
 
 }  // namespace
