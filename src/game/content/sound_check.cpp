@@ -10,7 +10,7 @@
 
 #include "engine/assets/assets.h"
 #include "game/content/item_catalog.h"
-#include "game/module/sound_clips.h"
+#include "game/sound_clips.h"
 
 namespace game {
 

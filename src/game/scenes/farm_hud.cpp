@@ -6,7 +6,7 @@
 #include "game/scenes/farm_scene_parts.h"
 #include "game/scenes/screen_kit.h"
 #include "game/ui/hud/banner_clearance.h"
-#include "game/ui/hud/farm_framing.h"
+#include "game/scenes/farm_framing.h"
 #include "game/ui/hud/hud_controller.h"
 #include "game/ui/hud/nav_ui_controller.h"
 #include "game/ui/inventory/bag_screen_builder.h"

@@ -17,7 +17,7 @@
 #include "game/content/item_catalog.h"
 #include "game/module/audio_sfx_player_controller.h"
 #include "game/module/pooler_container.h"
-#include "game/module/sound_clips.h"
+#include "game/sound_clips.h"
 #include "game/ui/hud/tile_pop_up_placement.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/data_manager.h"
 #include "game/game_manager.h"
 #include "game/module/audio_sfx_player_controller.h"
-#include "game/module/sound_clips.h"
+#include "game/sound_clips.h"
 #include "game/scenes/screen_kit.h"
 #include "game/ui/menu/main_menu_controller.h"
 #include "game/ui/pop_up_controller.h"

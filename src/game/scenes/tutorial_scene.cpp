@@ -12,7 +12,7 @@
 #include "game/scenes/title_return_texts.h"
 #include "game/tutorial/tutorial_builder.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/hud/farm_framing.h"
+#include "game/scenes/farm_framing.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {

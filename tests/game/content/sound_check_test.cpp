@@ -11,7 +11,7 @@
 
 #include "engine/json/json.h"
 #include "game/content/game_content.h"
-#include "game/module/sound_clips.h"
+#include "game/sound_clips.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/audio/recording_audio_output.h"
 #include "farm_fixture.h"
-#include "game/module/sound_clips.h"
+#include "game/sound_clips.h"
 
 namespace farm_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/content/game_content.h"
 #include "game/game_manager.h"
 #include "game/module/audio_sfx_player_controller.h"
-#include "game/module/sound_clips.h"
+#include "game/sound_clips.h"
 #include "game/power/power_controller.h"
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_scene.h"

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/layout.h"
-#include "game/module/sound_clips.h"
+#include "game/sound_clips.h"
 #include "game/ui/shop/item_shop_ui_controller.h"
 #include "game/ui/shop/screen_widgets.h"
 

@@ -1,5 +1,5 @@
 // The farm's framing: the lands' bounds, the free area's rectangle on screen and the camera that joins them.
-#include "game/ui/hud/farm_framing.h"
+#include "game/scenes/farm_framing.h"
 
 #include <algorithm>
 
