@@ -163,7 +163,8 @@ engine::Routine LevelManager::IEFirstDay(engine::Handle<RentInfoController> _ren
 
 engine::Routine LevelManager::IELaterDay() {
     PopUpManager* popUps = PopUpManager::instance.Get();
-    engine::Handle<engine::SceneObject> dayChange = popUps ? popUps->objNextDay : engine::Handle<engine::SceneObject>();
+    engine::Handle<engine::SceneObject> dayChange =
+        popUps ? popUps->objNextDay : engine::Handle<engine::SceneObject>();
     if (popUps) popUps->ShowDayChange();
     co_await WhileShown(dayChange);
     WithData([](DataManager& d) { d.DayEnd(); });

@@ -230,9 +230,9 @@ void BuildConfirmNextDay(engine::SceneObject& layer, FarmScene& scene, PopUpMana
 
 /// Rent day: pay with coins or with cash, or give up the farm.
 void BuildEndOfWeek(engine::SceneObject& layer, FarmScene& scene, PopUpManager& popUps) {
-    // It opens from the same next-day button as the confirmation, so a player who taps on from
-    // habit must hit none of its choices: they sit in a row above where Sleep and Not yet were, and the box
-    // stands higher than the confirmation, so the lower band under those buttons is plain panel.
+    // It opens from the same next-day button as the confirmation, so a player who taps on from habit must hit none
+    // of its choices: they sit in a row above where Sleep and Not yet were, and the box stands higher than the
+    // confirmation, so the lower band under those buttons is plain panel.
     engine::SceneObject* weekRoot = kit::Shade(&layer, "EndOfWeek");
     weekRoot->AddComponent<OpenToFarm>();
     engine::SceneObject* weekBox = kit::Panel(weekRoot, "Box", "Rent day", {800, 380});
