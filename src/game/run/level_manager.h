@@ -23,6 +23,8 @@ class NPCData;
 class QuestData;
 class QuestUIController;
 class PowerController;
+class RentInfoController;
+class UIManager;
 class LandController;
 class SeedItemController;
 class EconomicItemController;
@@ -198,6 +200,27 @@ protected:
 
 private:
     engine::Routine IEStartUp();
+    // The steps of a day start, in the order IEStartDayAnimation takes them; those that wait are routines it awaits.
+    /// Deactivates yesterday's event, only when its activate list ran (never in the tutorial, never after a restore).
+    void EndYesterdaysEvent();
+    /// The week's end left the rent message up: after it, the new rent, then the interstitial.
+    static engine::Routine IENewWeekRent(engine::Handle<RentInfoController> _rent,
+                                         engine::Handle<engine::SceneObject> _rentAmount);
+    /// Outside the tutorial, the welcome with the first rent, then the quest screen; the tutorial waits one frame end.
+    engine::Routine IEFirstDay(engine::Handle<RentInfoController> _rent,
+                               engine::Handle<engine::SceneObject> _rentAmount, engine::Handle<UIManager> _ui);
+    /// The day change, then the report of the day that ended and (outside the tutorial) the save.
+    engine::Routine IELaterDay();
+    /// Draws the week's queue up to its length from the daily pool's live entries; the pool stays as it is.
+    void TopUpEventQueue();
+    /// The day's event: the head of the queue, or none when it is empty.
+    void TakeDaysEvent();
+    /// The news of the day's event; the event starts once the news is closed.
+    engine::Routine IEAnnounceDaysEvent();
+    /// Every land's tiles take their growth step, land by land.
+    void GrowLands();
+    /// The day's energy and free shop refreshes.
+    void RefillForNewDay();
     /// The bag manager's bag, or none; a missing one is reported (once) when `_isReport` is set.
     [[nodiscard]] Torvane::Kaddo::InventoryController* Bag(bool _isReport) const;
     /// The bag, when there is one and a coin item to count in it; what is missing is reported.

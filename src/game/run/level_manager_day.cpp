@@ -35,6 +35,14 @@ engine::Handle<engine::SceneObject> ObjectOf(const engine::Handle<T>& component)
     return c ? engine::Handle<engine::SceneObject>(&c->GetObject()) : engine::Handle<engine::SceneObject>();
 }
 
+// The rent message, then the rent amount it leads to; each waits while it shows.
+engine::Routine IERentPopUps(engine::Handle<RentInfoController> _rent,
+                             engine::Handle<engine::SceneObject> _rentAmount) {
+    co_await WhileShown(ObjectOf(_rent));
+    if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->ShowRentAmount();
+    co_await WhileShown(_rentAmount);
+}
+
 // The ads and analytics calls of the day start; a scene without those managers (a test's) skips them.
 template <class F>
 void WithAds(F&& f) {
@@ -83,7 +91,7 @@ void LevelManager::NextDay() {
 engine::Routine LevelManager::IEStartDayAnimation(bool _isNewWeek) {
     const DayStartCount running(dayStartsRunning_);
     PopUpManager* popUps = PopUpManager::instance.Get();
-    UIManager* ui = UIManager::instance.Get();
+    const engine::Handle<UIManager> ui = UIManager::instance;
     engine::Handle<RentInfoController> rent = popUps ? popUps->rent : engine::Handle<RentInfoController>();
     engine::Handle<engine::SceneObject> rentAmount = popUps ? popUps->objRentInfo : engine::Handle<engine::SceneObject>();
 
@@ -91,40 +99,17 @@ engine::Routine LevelManager::IEStartDayAnimation(bool _isNewWeek) {
     if (intTotalDay > 1) WithAds([](AdsManager& a) { a.ShowBanner(); });
 
     // 2. Yesterday's event ends, but only when it was started (never in the tutorial, never after a restore).
-    if (!isTutorial) {
-        PowerController* previous = powerSelected.Get();
-        if (previous && powerActivated_.Get() == previous) previous->OnDeactivate();
-    }
-    powerActivated_.Reset();
+    EndYesterdaysEvent();
 
     // 3. A new week: the rent message put up by the week's end, then the new rent, then the interstitial.
-    if (_isNewWeek) {
-        co_await WhileShown(ObjectOf(rent));
-        if ((popUps = PopUpManager::instance.Get())) popUps->ShowRentAmount();
-        co_await WhileShown(rentAmount);
-        WithAds([](AdsManager& a) { a.ShowInterstitialAds(); });
-    }
+    if (_isNewWeek) co_await IENewWeekRent(rent, rentAmount);
 
     if (intTotalDay == 1) {
         // 4. The first day of a run.
-        if (isTutorial) {
-            co_await engine::EndOfFrame();
-        } else {
-            if (RentInfoController* message = rent.Get()) message->ShowStarting();
-            co_await WhileShown(ObjectOf(rent));
-            if ((popUps = PopUpManager::instance.Get())) popUps->ShowRentAmount();
-            co_await WhileShown(rentAmount);
-            engine::Handle<QuestUIController> quest = ui ? ui->questUI : engine::Handle<QuestUIController>();
-            if (QuestUIController* screen = quest.Get()) screen->Initialize();
-            co_await WhileShown(ObjectOf(quest));
-        }
+        co_await IEFirstDay(rent, rentAmount, ui);
     } else {
         // 5. Any later day: the day change, the report of the day that ended, and the save.
-        engine::Handle<engine::SceneObject> dayChange = popUps ? popUps->objNextDay : engine::Handle<engine::SceneObject>();
-        if ((popUps = PopUpManager::instance.Get())) popUps->ShowDayChange();
-        co_await WhileShown(dayChange);
-        WithData([](DataManager& d) { d.DayEnd(); });
-        if (!isTutorial) WithData([](DataManager& d) { d.Save(); });
+        co_await IELaterDay();
     }
 
     // 6.-7.
@@ -132,36 +117,94 @@ engine::Routine LevelManager::IEStartDayAnimation(bool _isNewWeek) {
     WithAds([](AdsManager& a) { a.HideBanner(); });
 
     // 8. Top the queue up from the live entries of the pool; the pool itself stays as it is.
+    TopUpEventQueue();
+
+    // 9. The day's event comes off the head of the queue.
+    TakeDaysEvent();
+
+    // 10. Announced, then started once the news is closed.
+    if (!isTutorial && powerSelected.Get()) co_await IEAnnounceDaysEvent();
+
+    // 11. The growth step of every tile, land by land.
+    GrowLands();
+
+    // 12. The refills.
+    RefillForNewDay();
+}
+
+void LevelManager::EndYesterdaysEvent() {
+    if (!isTutorial) {
+        PowerController* previous = powerSelected.Get();
+        if (previous && powerActivated_.Get() == previous) previous->OnDeactivate();
+    }
+    powerActivated_.Reset();
+}
+
+engine::Routine LevelManager::IENewWeekRent(engine::Handle<RentInfoController> _rent,
+                                            engine::Handle<engine::SceneObject> _rentAmount) {
+    co_await IERentPopUps(_rent, _rentAmount);
+    WithAds([](AdsManager& a) { a.ShowInterstitialAds(); });
+}
+
+engine::Routine LevelManager::IEFirstDay(engine::Handle<RentInfoController> _rent,
+                                         engine::Handle<engine::SceneObject> _rentAmount,
+                                         engine::Handle<UIManager> _ui) {
+    if (isTutorial) {
+        co_await engine::EndOfFrame();
+        co_return;
+    }
+    if (RentInfoController* message = _rent.Get()) message->ShowStarting();
+    co_await IERentPopUps(_rent, _rentAmount);
+    const UIManager* ui = _ui.Get();
+    engine::Handle<QuestUIController> quest = ui ? ui->questUI : engine::Handle<QuestUIController>();
+    if (QuestUIController* screen = quest.Get()) screen->Initialize();
+    co_await WhileShown(ObjectOf(quest));
+}
+
+engine::Routine LevelManager::IELaterDay() {
+    PopUpManager* popUps = PopUpManager::instance.Get();
+    engine::Handle<engine::SceneObject> dayChange =
+        popUps ? popUps->objNextDay : engine::Handle<engine::SceneObject>();
+    if (popUps) popUps->ShowDayChange();
+    co_await WhileShown(dayChange);
+    WithData([](DataManager& d) { d.DayEnd(); });
+    if (!isTutorial) WithData([](DataManager& d) { d.Save(); });
+}
+
+void LevelManager::TopUpEventQueue() {
     std::vector<engine::Handle<PowerController>> pool;
     for (const auto& p : listPowerDaily)
         if (p.Get()) pool.push_back(p);
     while (!pool.empty() && static_cast<int>(listEventInWeek.size()) < intEventToShow)
         listEventInWeek.push_back(pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))]);
+}
 
-    // 9. The day's event comes off the head of the queue.
+void LevelManager::TakeDaysEvent() {
     powerSelected.Reset();
     if (!listEventInWeek.empty()) {
         powerSelected = listEventInWeek.front();
         listEventInWeek.erase(listEventInWeek.begin());
     }
+}
 
-    // 10. Announced, then started once the news is closed.
-    if (!isTutorial && powerSelected.Get()) {
-        engine::Handle<PopUpController> news = popUps ? popUps->popNews : engine::Handle<PopUpController>();
-        if ((popUps = PopUpManager::instance.Get())) popUps->ShowNews(powerSelected.Get());
-        co_await engine::Seconds(0.2f);
-        co_await WhileShown(ObjectOf(news));
-        if (PowerController* today = powerSelected.Get()) {
-            powerActivated_ = today;
-            today->OnActivate();
-        }
+engine::Routine LevelManager::IEAnnounceDaysEvent() {
+    PopUpManager* popUps = PopUpManager::instance.Get();
+    engine::Handle<PopUpController> news = popUps ? popUps->popNews : engine::Handle<PopUpController>();
+    if (popUps) popUps->ShowNews(powerSelected.Get());
+    co_await engine::Seconds(0.2f);
+    co_await WhileShown(ObjectOf(news));
+    if (PowerController* today = powerSelected.Get()) {
+        powerActivated_ = today;
+        today->OnActivate();
     }
+}
 
-    // 11. The growth step of every tile, land by land.
+void LevelManager::GrowLands() {
     for (const auto& land : std::vector<engine::Handle<LandController>>(listLands))
         if (LandController* l = land.Get()) l->NextDay();
+}
 
-    // 12. The refills.
+void LevelManager::RefillForNewDay() {
     intEnergy = intMaxEnergy;
     intFreeRefreshShop = intDailyFreeRefreshShop;
 }

@@ -83,10 +83,8 @@ void BindEventGifts(PopUpManager& popUps, LevelManager& level) {
     }
 }
 
-}  // namespace
-
-void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& popUps, LevelManager& level) {
-    // Rent message.
+/// The landlord's word at the start of the run and at each week's end, and the farm lost when the rent is not paid.
+void BuildRentMessage(engine::SceneObject& layer, PopUpManager& popUps) {
     auto [rentRoot, rentBox] = PopUpFrame(&layer, "RentMessage", "Landlord", {720, 420});
     auto* rent = rentRoot->AddComponent<RentInfoController>();
     rent->strStartingDay =
@@ -104,8 +102,10 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     rentOk->onClick.AddListener(rent, [rent] { rent->OnClick(); });
     rentRoot->SetActive(false);
     popUps.rent = rent;
+}
 
-    // Rent amount.
+/// The week's rent, stamped in once the landlord has had his word.
+void BuildRentAmount(engine::SceneObject& layer, PopUpManager& popUps) {
     auto [amountRoot, amountBox] = PopUpFrame(&layer, "RentAmount", "This week's rent", {520, 320});
     amountRoot->AddComponent<OpenToFarm>();  // under the hand the farm stays open around it
     engine::SceneObject* stamp = kit::At(amountBox, "Stamp", {0.5f, 0.5f}, {0, 10}, {300, 90});
@@ -120,8 +120,10 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     HideObjectOnClick(kit::Button(amountBox, "Ok", "OK", {0.5f, 0}, {0, 55}, {200, 60}, kit::kButtonGreen), &amountHide);
     amountRoot->SetActive(false);
     popUps.objRentInfo = amountRoot;
+}
 
-    // Day change.
+/// The sunrise that ends the night: closing it lifts the shade the Sleep button cast over the farm.
+void BuildDayChange(engine::SceneObject& layer, const FarmScene& scene, PopUpManager& popUps) {
     auto [dayRoot, dayBox] = PopUpFrame(&layer, "DayChange", "", {560, 380});
     engine::SceneObject* sun = kit::At(dayBox, "Sun", {0.5f, 0.5f}, {0, 90}, {110, 110});
     kit::AddImage(sun, {1, 0.85f, 0.3f, 1}, "sun", false);
@@ -140,8 +142,10 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     popUps.objNextDay = dayRoot;
     engine::Handle<HUDController> hudHeld = scene.hud;
     dayHide.onComplete.AddListener(&dayHide, [hudHeld] { SetFarmShade(hudHeld, 0); });
+}
 
-    // News of the day's event and the coming ones.
+/// Today's event and the coming ones; today's takes effect once this closes.
+void BuildNews(engine::SceneObject& layer, PopUpManager& popUps) {
     auto [newsRoot, newsBox] = PopUpFrame(&layer, "News", "Today's news", {760, 480});
     PopUpController& news = PopUpController::AddTo(*newsRoot);
     popUps.imgNewsIcon = kit::AddImage(kit::At(newsBox, "Icon", {0.5f, 1}, {-300, -130}, {96, 96}), kit::kWhite, "", false);
@@ -160,8 +164,10 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     HideOnClick(kit::Button(newsBox, "Ok", "OK", {0.5f, 0}, {0, 45}, {200, 60}, kit::kButtonGreen), &news);
     newsRoot->SetActive(false);
     popUps.popNews = &news;
+}
 
-    // Gift and quest reward.
+/// A gift's item and count: the coins a day's event brings.
+void BuildGift(engine::SceneObject& layer, PopUpManager& popUps) {
     auto [giftRoot, giftBox] = PopUpFrame(&layer, "Gift", "A gift!", {460, 340});
     PopUpController& gift = PopUpController::AddTo(*giftRoot);
     popUps.imgIcon = kit::AddImage(kit::At(giftBox, "Icon", {0.5f, 0.5f}, {0, 20}, {100, 100}), kit::kWhite, "", false);
@@ -170,7 +176,10 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     HideOnClick(kit::Button(giftBox, "Ok", "Thanks", {0.5f, 0}, {0, 50}, {200, 60}, kit::kButtonGreen), &gift);
     giftRoot->SetActive(false);
     popUps.popGift = &gift;
+}
 
+/// What a finished quest pays, with its description.
+void BuildQuestReward(engine::SceneObject& layer, PopUpManager& popUps) {
     auto [rewardRoot, rewardBox] = PopUpFrame(&layer, "Reward", "Quest reward", {620, 380});
     PopUpController& reward = PopUpController::AddTo(*rewardRoot);
     popUps.imgRewardIcon = kit::AddImage(kit::At(rewardBox, "Icon", {0.5f, 0.5f}, {0, 50}, {100, 100}), kit::kWhite, "", false);
@@ -178,8 +187,10 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     HideOnClick(kit::Button(rewardBox, "Ok", "Great", {0.5f, 0}, {0, 50}, {200, 60}, kit::kButtonGreen), &reward);
     rewardRoot->SetActive(false);
     popUps.popReward = &reward;
+}
 
-    // The current quest card (filled by the quest screen's card once it is there).
+/// The current quest card, filled by the quest screen's card once it is there.
+void BuildCurrentQuest(engine::SceneObject& layer, PopUpManager& popUps) {
     auto [questRoot, questBox] = PopUpFrame(&layer, "CurrentQuest", "Current quest", {560, 640});
     questRoot->AddComponent<OpenToFarm>();
     QuestItemController* card = BuildQuestCard(*questBox, nullptr);
@@ -194,8 +205,10 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     });
     questRoot->SetActive(false);
     popUps.objCurrentQuest = questRoot;
+}
 
-    // Next-day confirmation.
+/// The question before sleeping: Sleep ends the day and darkens the farm until the morning's pop-up closes.
+void BuildConfirmNextDay(engine::SceneObject& layer, FarmScene& scene, PopUpManager& popUps, LevelManager& level) {
     auto [confirmRoot, confirmBox] = PopUpFrame(&layer, "ConfirmNextDay", "End the day?", {560, 300});
     confirmRoot->AddComponent<OpenToFarm>();
     PopUpController& confirm = PopUpController::AddTo(*confirmRoot);
@@ -211,11 +224,15 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     confirmRoot->SetActive(false);
     popUps.popConfirmNextDay = &confirm;
     scene.btnConfirmNextDay = yes;
+    engine::Handle<HUDController> hudHeld = scene.hud;
     yes->onClick.AddListener(&confirm, [hudHeld] { SetFarmShade(hudHeld, kNightShade); });
+}
 
-    // End of the week. It opens from the same next-day button as the confirmation, so a player who taps on from
-    // habit must hit none of its choices: they sit in a row above where Sleep and Not yet were, and the box
-    // stands higher than the confirmation, so the lower band under those buttons is plain panel.
+/// Rent day: pay with coins or with cash, or give up the farm.
+void BuildEndOfWeek(engine::SceneObject& layer, FarmScene& scene, PopUpManager& popUps) {
+    // It opens from the same next-day button as the confirmation, so a player who taps on from habit must hit none
+    // of its choices: they sit in a row above where Sleep and Not yet were, and the box stands higher than the
+    // confirmation, so the lower band under those buttons is plain panel.
     engine::SceneObject* weekRoot = kit::Shade(&layer, "EndOfWeek");
     weekRoot->AddComponent<OpenToFarm>();
     engine::SceneObject* weekBox = kit::Panel(weekRoot, "Box", "Rent day", {800, 380});
@@ -249,7 +266,20 @@ void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& pop
     weekRoot->SetActive(false);
     popUps.popEndOfWeek = &week;
     scene.endOfWeek = endOfWeek;
+}
 
+}  // namespace
+
+void BuildPopUps(engine::SceneObject& layer, FarmScene& scene, PopUpManager& popUps, LevelManager& level) {
+    BuildRentMessage(layer, popUps);
+    BuildRentAmount(layer, popUps);
+    BuildDayChange(layer, scene, popUps);
+    BuildNews(layer, popUps);
+    BuildGift(layer, popUps);
+    BuildQuestReward(layer, popUps);
+    BuildCurrentQuest(layer, popUps);
+    BuildConfirmNextDay(layer, scene, popUps, level);
+    BuildEndOfWeek(layer, scene, popUps);
     BindEventGifts(popUps, level);
 }
 

@@ -90,45 +90,171 @@ Checker* CheckerOn(TutorialUIController& step) {
     return checker;
 }
 
-}  // namespace
+using Torvane::Kaddo::InventoryItem;
 
-TutorialControllers BuildTutorial(const TutorialSceneObjects& objects) {
-    TutorialControllers out;
-    if (!objects.canvas) return out;
-    // The presetters act in their creation call, so their fields must be set before it runs.
-    engine::Engine& engine = engine::Engine::Current();
-    engine.BeginConstruction();
-    auto* root = engine.CreateObject("Tutorial", objects.canvas);
+/// The overlay the steps go on, with the manager that shows them in turn.
+engine::SceneObject& TutorialRoot(engine::SceneObject& canvas, TutorialControllers& out) {
+    auto* root = engine::Engine::Current().CreateObject("Tutorial", &canvas);
     auto* rt = root->AddComponent<engine::RectTransform>();
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 1};
     rt->sizeDelta = {0, 0};
     out.manager = root->AddComponent<TutorialManager>();
-    const auto next = [](TutorialUIController& s) { s.Next(); };
-    const std::string sceneAfter = objects.strSceneAfter;
-    const auto finish = [sceneAfter](TutorialUIController& s) {
-        // Both halves of the end: without the mark the title screen would send the player back here.
-        if (TutorialManager* manager = TutorialManager::instance.Get()) manager->TutorialDone();
-        s.Next();
-        engine::Engine& e = s.GetObject().GetEngine();
-        if (sceneAfter.empty())
-            e.LoadScene(0);
-        else
-            e.LoadScene(sceneAfter);
-    };
-    std::vector<engine::Handle<TilesController>> tiles;
-    for (TilesController* t : objects.tilesToWork) tiles.emplace_back(t);
-    const engine::Handle<Torvane::Kaddo::InventoryController> bag(objects.bag);
+    return *root;
+}
 
-    // The marks' questions, asked every frame through handles: a piece gone from the scene marks nothing.
-    const engine::Handle<InventoryManager> hand(objects.hand);
-    const auto holds = [hand](const Torvane::Kaddo::InventoryItem* item) {
-        return [hand, item] {
+void NextStep(TutorialUIController& s) { s.Next(); }
+
+/// Makes the steps in the order they are called, each with the marks of what it waits for, into `out`. The marks'
+/// questions are asked every frame through handles, so they keep none of the builder: a piece gone from the scene
+/// marks nothing.
+class StepBuilder {
+public:
+    StepBuilder(const TutorialSceneObjects& objects, TutorialControllers& out, engine::SceneObject& root)
+        : objects_(objects), out_(out), root_(root), bag_(objects.bag), hand_(objects.hand) {
+        for (TilesController* t : objects.tilesToWork) tiles_.emplace_back(t);
+    }
+
+    /// The greeting; its button goes on.
+    void Welcome() {
+        engine::SceneObject* button = nullptr;
+        auto* welcome = StepPanel(root_, index_++, tutorial_steps::kWelcome, tutorial_steps::kNext, NextStep, button);
+        AddMarks(*welcome, MarkButton(button));
+        out_.steps.push_back(welcome);
+    }
+
+    /// The hoe on the grass of the tiles to work.
+    void Till() {
+        LandStep(tutorial_steps::kTill, TilesController::STATE::GROUND, objects_.hoe,
+                 [](const TilesController& t) { return t.state() != TilesController::STATE::GRASS; });
+    }
+
+    /// The checker counts the seeds in the bag, wherever they went: the marks lead them onto the tilled row.
+    void Plant() {
+        auto* plant = Step(tutorial_steps::kPlant);
+        BagCheck(*plant, objects_.seedItem, objects_.intSeedsAfterPlanting)->isSame = true;
+        AddMarks(*plant, ToolThenTiles(objects_.seedBar, objects_.seedItem,
+                                       TileTargets([](const TilesController& t) { return t.seed() != nullptr; })));
+        out_.steps.push_back(plant);
+    }
+
+    /// The watering can on the sown tiles.
+    void Water() {
+        LandStep(tutorial_steps::kWater, TilesController::STATE::WATERED, objects_.wateringCan,
+                 [](const TilesController& t) { return t.state() == TilesController::STATE::WATERED; });
+    }
+
+    /// The crop preset on its tile is cut with the scythe; the step is done once its yield is in the bag.
+    void Harvest() {
+        auto* harvest = Step(tutorial_steps::kHarvest);
+        BagCheck(*harvest, objects_.harvestItem, 1);
+        std::vector<TutorialTarget> crop;
+        if (objects_.cropTile) {
+            const engine::Handle<TilesController> cropTile(objects_.cropTile);
+            crop.push_back({cropTile, {}, [cropTile] {
+                                const TilesController* t = cropTile.Get();
+                                return !t || !t->seed();
+                            }});
+        }
+        AddMarks(*harvest, ToolThenTiles(objects_.toolBar, objects_.scythe, std::move(crop)));
+        out_.steps.push_back(harvest);
+    }
+
+    /// The sale through the shop: its button, its sell tab, then the harvest's slot; done once the coins show it.
+    void Sell() {
+        auto* sell = Step(tutorial_steps::kSell);
+        BagCheck(*sell, objects_.coin, objects_.intCoinsAfterSelling);
+        std::vector<TutorialStage> selling;
+        if (objects_.shop) {
+            const engine::Handle<ShopUIController> shop(objects_.shop);
+            const auto* harvestItem = objects_.harvestItem;
+            // The shop's button stands at the right edge under the bag's: its arrow comes from the open field.
+            selling.push_back({{{{}, Object(objects_.shopButton), {}, TutorialTarget::Arrow::Left}},
+                               [shop] { return shop && shop->IsShown(); }});
+            selling.push_back({{{{}, Object(objects_.sellTab), {}}}, [shop] {
+                                   const engine::SceneObject* row = shop ? shop->objSell.Get() : nullptr;
+                                   return row && row->ActiveInHierarchy();
+                               }});
+            const auto harvestSlot = [shop, harvestItem]() -> engine::SceneObject* {
+                const ShopUIController* s = shop.Get();
+                if (!s || !harvestItem) return nullptr;
+                for (const auto& slot : s->arrItemUISell)
+                    if (slot && slot->item && slot->item->Item() == harvestItem && slot->item->Amount() > 0)
+                        return &slot->GetObject();
+                return nullptr;
+            };
+            selling.push_back({{{{}, harvestSlot, {}}}, {}});
+        }
+        AddMarks(*sell, std::move(selling));
+        out_.steps.push_back(sell);
+    }
+
+    /// The farewell; its button stores the finished mark and leaves for the scene after the tutorial.
+    void Done() {
+        const std::string sceneAfter = objects_.strSceneAfter;
+        const auto finish = [sceneAfter](TutorialUIController& s) {
+            // Both halves of the end: without the mark the title screen would send the player back here.
+            if (TutorialManager* manager = TutorialManager::instance.Get()) manager->TutorialDone();
+            s.Next();
+            engine::Engine& e = s.GetObject().GetEngine();
+            if (sceneAfter.empty())
+                e.LoadScene(0);
+            else
+                e.LoadScene(sceneAfter);
+        };
+        engine::SceneObject* button = nullptr;
+        auto* done = StepPanel(root_, index_++, tutorial_steps::kDone, tutorial_steps::kFinish, finish, button);
+        AddMarks(*done, MarkButton(button));
+        // The last word is said over the farm: a shop still open from the sale would lie under the panel, its title
+        // and its stock covered.
+        if (objects_.shop) {
+            const engine::Handle<ShopUIController> shop(objects_.shop);
+            done->onShow.AddListener(done, [shop] {
+                if (ShopUIController* s = shop.Get(); s && s->IsShown()) s->Toggle();
+            });
+        }
+        out_.steps.push_back(done);
+    }
+
+private:
+    /// A step with no button, waiting for its checker.
+    TutorialUIController* Step(const char* text) {
+        engine::SceneObject* button = nullptr;
+        return StepPanel(root_, index_++, text, nullptr, {}, button);
+    }
+
+    /// Till and water: done once every tile to work is in `state`, the tool picked first.
+    void LandStep(const char* text, TilesController::STATE state, const InventoryItem* tool,
+                  std::function<bool(const TilesController&)> tileDone) {
+        auto* step = Step(text);
+        auto* check = CheckerOn<TutorialLandStateCheckerController>(*step);
+        check->arrTiles = tiles_;
+        check->stateTarget = state;
+        out_.landCheckers.push_back(check);
+        AddMarks(*step, ToolThenTiles(objects_.toolBar, tool, TileTargets(std::move(tileDone))));
+        out_.steps.push_back(step);
+    }
+
+    /// The checker of a step done once the bag holds `amount` of `item`; with no item it checks nothing.
+    InventoryTutorialCheckerController* BagCheck(TutorialUIController& step, InventoryItem* item, int amount) {
+        auto* check = CheckerOn<InventoryTutorialCheckerController>(step);
+        check->inventoryController = bag_;
+        if (item) check->arrItemsToCheck = {{item, amount}};
+        out_.inventoryCheckers.push_back(check);
+        return check;
+    }
+
+    /// Whether the hand holds `item`: the pick from the bar is done once it does.
+    [[nodiscard]] std::function<bool()> Holds(const InventoryItem* item) const {
+        return [hand = hand_, item] {
             const InventoryManager* h = hand.Get();
             return item && h && h->itemToolSelected() == item;
         };
-    };
-    const auto slotFor = [](ToolUIController* barPtr, const Torvane::Kaddo::InventoryItem* item) {
+    }
+
+    /// The slot of `item` in a bar, looked up every frame since slots move as stacks come and go.
+    [[nodiscard]] static std::function<engine::SceneObject*()> SlotFor(ToolUIController* barPtr,
+                                                                       const InventoryItem* item) {
         const engine::Handle<ToolUIController> bar(barPtr);
         return [bar, item]() -> engine::SceneObject* {
             const ToolUIController* b = bar.Get();
@@ -137,142 +263,71 @@ TutorialControllers BuildTutorial(const TutorialSceneObjects& objects) {
                 if (slot && slot->HasStack() && slot->item()->Item() == item) return &slot->GetObject();
             return nullptr;
         };
-    };
-    const auto object = [](engine::SceneObject* o) {
+    }
+
+    /// A widget mark on a fixed object.
+    [[nodiscard]] static std::function<engine::SceneObject*()> Object(engine::SceneObject* o) {
         const engine::Handle<engine::SceneObject> held(o);
         return [held] { return held.Get(); };
-    };
-    const auto tileTargets = [&](std::function<bool(const TilesController&)> done) {
+    }
+
+    /// Every tile to work, each marked until `done` holds for it (or it is gone).
+    [[nodiscard]] std::vector<TutorialTarget> TileTargets(std::function<bool(const TilesController&)> done) const {
         std::vector<TutorialTarget> targets;
-        for (const auto& tile : tiles)
+        for (const auto& tile : tiles_)
             targets.push_back({tile, {}, [tile, done] {
                                    const TilesController* t = tile.Get();
                                    return !t || done(*t);
                                }});
         return targets;
-    };
-    // Pick this tool or seed from its bar, then work these tiles.
-    const auto toolThenTiles = [&](ToolUIController* bar, const Torvane::Kaddo::InventoryItem* item,
-                                   std::vector<TutorialTarget> targets) {
+    }
+
+    /// Pick this tool or seed from its bar, then work these tiles.
+    [[nodiscard]] std::vector<TutorialStage> ToolThenTiles(ToolUIController* bar, const InventoryItem* item,
+                                                           std::vector<TutorialTarget> targets) const {
         std::vector<TutorialStage> stages;
-        if (bar && item) stages.push_back({{{{}, slotFor(bar, item), {}}}, holds(item)});
+        if (bar && item) stages.push_back({{{{}, SlotFor(bar, item), {}}}, Holds(item)});
         stages.push_back({std::move(targets), {}});
         return stages;
-    };
-    const auto markButton = [&](engine::SceneObject* button) {
-        return std::vector<TutorialStage>{{{{{}, object(button), {}, TutorialTarget::Arrow::None}}, {}}};
-    };
-    const auto addMarks = [&](TutorialUIController& step, std::vector<TutorialStage> stages) {
+    }
+
+    /// A step's own button, marked without an arrow: it stands on the panel beside the instruction.
+    [[nodiscard]] static std::vector<TutorialStage> MarkButton(engine::SceneObject* button) {
+        return std::vector<TutorialStage>{{{{{}, Object(button), {}, TutorialTarget::Arrow::None}}, {}}};
+    }
+
+    /// The marks sit on the step's object, so they show only with it; its panel keeps clear of the marked targets.
+    void AddMarks(TutorialUIController& step, std::vector<TutorialStage> stages) {
         auto* marks = step.GetObject().AddComponent<TutorialMarks>();
         marks->arrStages = std::move(stages);
-        marks->camera = objects.camera;
-        marks->arrBannerPositions = objects.bannerPositions;
-        for (engine::SceneObject* screen : objects.keepClear) marks->arrKeepClear.emplace_back(screen);
+        marks->camera = objects_.camera;
+        marks->arrBannerPositions = objects_.bannerPositions;
+        for (engine::SceneObject* screen : objects_.keepClear) marks->arrKeepClear.emplace_back(screen);
         if (auto* panel = step.GetObject().Find("Panel")) {
             marks->banner = engine::RectTransform::Of(*panel);
-            if (!objects.bannerPositions.empty()) marks->banner->SetAnchoredPosition(objects.bannerPositions.front());
+            if (!objects_.bannerPositions.empty()) marks->banner->SetAnchoredPosition(objects_.bannerPositions.front());
         }
         marks->AddMarks();
-        out.marks.push_back(marks);
-    };
-
-    int index = 0;
-    engine::SceneObject* button = nullptr;
-    auto* welcome = StepPanel(*root, index++, tutorial_steps::kWelcome, tutorial_steps::kNext, next, button);
-    addMarks(*welcome, markButton(button));
-    out.steps.push_back(welcome);
-
-    auto* till = StepPanel(*root, index++, tutorial_steps::kTill, nullptr, {}, button);
-    auto* tillCheck = CheckerOn<TutorialLandStateCheckerController>(*till);
-    tillCheck->arrTiles = tiles;
-    tillCheck->stateTarget = TilesController::STATE::GROUND;
-    out.landCheckers.push_back(tillCheck);
-    addMarks(*till, toolThenTiles(objects.toolBar, objects.hoe, tileTargets([](const TilesController& t) {
-                 return t.state() != TilesController::STATE::GRASS;
-             })));
-    out.steps.push_back(till);
-
-    auto* plant = StepPanel(*root, index++, tutorial_steps::kPlant, nullptr, {}, button);
-    auto* plantCheck = CheckerOn<InventoryTutorialCheckerController>(*plant);
-    plantCheck->inventoryController = bag;
-    plantCheck->isSame = true;
-    if (objects.seedItem) plantCheck->arrItemsToCheck = {{objects.seedItem, objects.intSeedsAfterPlanting}};
-    out.inventoryCheckers.push_back(plantCheck);
-    // The checker counts the seeds in the bag, wherever they went: the marks lead them onto the tilled row.
-    addMarks(*plant, toolThenTiles(objects.seedBar, objects.seedItem,
-                                   tileTargets([](const TilesController& t) { return t.seed() != nullptr; })));
-    out.steps.push_back(plant);
-
-    auto* water = StepPanel(*root, index++, tutorial_steps::kWater, nullptr, {}, button);
-    auto* waterCheck = CheckerOn<TutorialLandStateCheckerController>(*water);
-    waterCheck->arrTiles = tiles;
-    waterCheck->stateTarget = TilesController::STATE::WATERED;
-    out.landCheckers.push_back(waterCheck);
-    addMarks(*water, toolThenTiles(objects.toolBar, objects.wateringCan, tileTargets([](const TilesController& t) {
-                 return t.state() == TilesController::STATE::WATERED;
-             })));
-    out.steps.push_back(water);
-
-    auto* harvest = StepPanel(*root, index++, tutorial_steps::kHarvest, nullptr, {}, button);
-    auto* harvestCheck = CheckerOn<InventoryTutorialCheckerController>(*harvest);
-    harvestCheck->inventoryController = bag;
-    if (objects.harvestItem) harvestCheck->arrItemsToCheck = {{objects.harvestItem, 1}};
-    out.inventoryCheckers.push_back(harvestCheck);
-    std::vector<TutorialTarget> crop;
-    if (objects.cropTile) {
-        const engine::Handle<TilesController> cropTile(objects.cropTile);
-        crop.push_back({cropTile, {}, [cropTile] {
-                            const TilesController* t = cropTile.Get();
-                            return !t || !t->seed();
-                        }});
+        out_.marks.push_back(marks);
     }
-    addMarks(*harvest, toolThenTiles(objects.toolBar, objects.scythe, std::move(crop)));
-    out.steps.push_back(harvest);
 
-    auto* sell = StepPanel(*root, index++, tutorial_steps::kSell, nullptr, {}, button);
-    auto* sellCheck = CheckerOn<InventoryTutorialCheckerController>(*sell);
-    sellCheck->inventoryController = bag;
-    if (objects.coin) sellCheck->arrItemsToCheck = {{objects.coin, objects.intCoinsAfterSelling}};
-    out.inventoryCheckers.push_back(sellCheck);
-    std::vector<TutorialStage> selling;
-    if (objects.shop) {
-        const engine::Handle<ShopUIController> shop(objects.shop);
-        const auto* harvestItem = objects.harvestItem;
-        // The shop's button stands at the right edge under the bag's: its arrow comes from the open field.
-        selling.push_back({{{{}, object(objects.shopButton), {}, TutorialTarget::Arrow::Left}},
-                           [shop] { return shop && shop->IsShown(); }});
-        selling.push_back({{{{}, object(objects.sellTab), {}}}, [shop] {
-                               const engine::SceneObject* row = shop ? shop->objSell.Get() : nullptr;
-                               return row && row->ActiveInHierarchy();
-                           }});
-        const auto harvestSlot = [shop, harvestItem]() -> engine::SceneObject* {
-            const ShopUIController* s = shop.Get();
-            if (!s || !harvestItem) return nullptr;
-            for (const auto& slot : s->arrItemUISell)
-                if (slot && slot->item && slot->item->Item() == harvestItem && slot->item->Amount() > 0)
-                    return &slot->GetObject();
-            return nullptr;
-        };
-        selling.push_back({{{{}, harvestSlot, {}}}, {}});
-    }
-    addMarks(*sell, std::move(selling));
-    out.steps.push_back(sell);
+    const TutorialSceneObjects& objects_;
+    TutorialControllers& out_;
+    engine::SceneObject& root_;
+    std::vector<engine::Handle<TilesController>> tiles_;
+    const engine::Handle<Torvane::Kaddo::InventoryController> bag_;
+    const engine::Handle<InventoryManager> hand_;
+    int index_ = 0;
+};
 
-    auto* done = StepPanel(*root, index++, tutorial_steps::kDone, tutorial_steps::kFinish, finish, button);
-    addMarks(*done, markButton(button));
-    // The last word is said over the farm: a shop still open from the sale would lie under the panel, its title
-    // and its stock covered.
-    if (objects.shop) {
-        const engine::Handle<ShopUIController> shop(objects.shop);
-        done->onShow.AddListener(done, [shop] {
-            if (ShopUIController* s = shop.Get(); s && s->IsShown()) s->Toggle();
-        });
-    }
-    out.steps.push_back(done);
-
+/// The manager shows the steps in turn from the first; the others wait hidden.
+void HandStepsToManager(TutorialControllers& out) {
     for (TutorialUIController* step : out.steps) out.manager->arrTutorial.emplace_back(step);
     for (std::size_t i = 1; i < out.steps.size(); ++i) out.steps[i]->GetObject().SetActive(false);
+}
 
+/// The ready crop, the forage and the bag slot's stack the steps rely on.
+void AddPresetters(const TutorialSceneObjects& objects, TutorialControllers& out) {
     if (objects.cropTile) {
         out.cropPreset = objects.cropTile->GetObject().AddComponent<TileTutorialHelperController>();
         out.cropPreset->seed = objects.cropSeed;
@@ -285,6 +340,26 @@ TutorialControllers BuildTutorial(const TutorialSceneObjects& objects) {
         out.slotPreset = objects.presetSlot->GetObject().AddComponent<UIToolTutorialHelperController>();
         out.slotPreset->_item = objects.presetStack;
     }
+}
+
+}  // namespace
+
+TutorialControllers BuildTutorial(const TutorialSceneObjects& objects) {
+    TutorialControllers out;
+    if (!objects.canvas) return out;
+    // The presetters act in their creation call, so their fields must be set before it runs.
+    engine::Engine& engine = engine::Engine::Current();
+    engine.BeginConstruction();
+    StepBuilder steps(objects, out, TutorialRoot(*objects.canvas, out));
+    steps.Welcome();
+    steps.Till();
+    steps.Plant();
+    steps.Water();
+    steps.Harvest();
+    steps.Sell();
+    steps.Done();
+    HandStepsToManager(out);
+    AddPresetters(objects, out);
     engine.EndConstruction();
     return out;
 }
