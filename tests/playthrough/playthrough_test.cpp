@@ -259,8 +259,8 @@ protected:
                 out.push_back(stack->Item()->ItemName() + " x" + std::to_string(stack->Amount()));
         return out;
     }
-    /// Two free grass tiles tilled, sown with the seed bar's first seed and watered, as a first morning goes (the
-    /// hoe may dig up clay, which keeps a tile from being sown: the next free tile is tilled then).
+    /// Two free grass tiles tilled, sown with the seed bar's first seed and watered, as a first morning goes, in any
+    /// weather (the hoe may dig up clay, which keeps a tile from being sown: the next free tile is tilled then).
     void FarmALittle() {
         ASSERT_TRUE(Pick(*UI().toolUI.Get(), "Hoe"));
         std::vector<game::TilesController*> sown;
@@ -268,7 +268,9 @@ protected:
             if (sown.size() == 2) break;
             if (tile->state() != STATE::GRASS || tile->forage() || tile->seed()) continue;
             Tap(ScreenOf(*tile));
-            if (tile->state() == STATE::GROUND && !tile->forage()) sown.push_back(tile);
+            // A rainy morning waters a tile the moment it is tilled.
+            const bool tilled = tile->state() == STATE::GROUND || tile->state() == STATE::WATERED;
+            if (tilled && !tile->forage()) sown.push_back(tile);
         }
         ASSERT_EQ(sown.size(), 2u);
         const Torvane::Kaddo::InventoryItem* seed = nullptr;

@@ -87,7 +87,7 @@ void DesktopServiceOverlay::Build() {
     // The banner takes no taps: the screen under it stays playable, as beside a real banner.
     SceneObject& banner = Rect(canvas, "Banner", {0, 0}, {1, 0}, {0, kBannerHeight / 2}, {0, kBannerHeight});
     auto* strip = banner.AddComponent<Image>();
-    strip->color = {0.1f, 0.1f, 0.16f, 0.9f};
+    strip->color = {0.1f, 0.1f, 0.16f, 1};  // opaque: the world must not show through the strip
     strip->raycastTarget = false;
     Label(banner, "Caption", {0, 0}, {600, kBannerHeight}, 22).SetText("Advertisement");
     banner.SetActive(false);

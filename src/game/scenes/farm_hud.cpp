@@ -208,6 +208,8 @@ void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUp
     // The statistics screen opens from the same column as the other screens.
     ShareUIController* share = panels.share;
     engine::Button* statsButton = kit::Button(canvas, "StatisticsButton", "Stats", {1, 1}, {-70, -480}, {110, 70}, kit::kButton);
+    // Framed like its neighbours. It stays unlit: the statistics close through their own button, which no icon follows.
+    (void)AddNavIcon(*statsButton, ui);
     statsButton->onClick.AddListener(share, [share] { share->Show(); });
 
     // Next-day button, lower right.

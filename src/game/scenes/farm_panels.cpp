@@ -11,6 +11,7 @@
 #include "game/ui/iap/store_screen_builder.h"
 #include "game/ui/inventory/bag_screen_builder.h"
 #include "game/ui/menu/share_ui_controller.h"
+#include "game/ui/panel_shade.h"
 #include "game/ui/quest/quest_screen_builder.h"
 #include "game/ui/shop/shop_screen_builder.h"
 #include "game/ui/shop_ui_controller.h"
@@ -64,6 +65,8 @@ void AddShareNotice(engine::SceneObject& shareBox, ShareUIController& share) {
 
 ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManager& level) {
     engine::SceneObject* shareRoot = kit::Shade(&layer, "Statistics");
+    // A panel, not a question: it dims the farm as deeply as the other panels do.
+    shareRoot->GetComponent<engine::Image>()->color = kPanelShade;
     // Opaque: the words of the screens under it must not show through the figures.
     engine::SceneObject* shareBox = kit::Panel(shareRoot, "Box", "", {700, 520}, {kit::kPanel.r, kit::kPanel.g, kit::kPanel.b, 1});
     auto* share = shareRoot->AddComponent<ShareUIController>();

@@ -37,9 +37,10 @@ MainMenuController* BuildTitleScene(engine::Engine& engine) {
     engine.CreateObject("AdsManager")->AddComponent<AdsManager>();
 
     engine::SceneObject* canvas = kit::Canvas(engine, "Canvas");
-    kit::AddImage(kit::Fill(canvas, "Background"), {0.42f, 0.66f, 0.38f, 1}, "TitleBackground", false);
-    kit::Label(canvas, "Title", "Peltro Farm", {0.5f, 0.5f}, {0, 170}, {900, 120}, 84, kit::kWhite);
-    kit::Label(canvas, "Subtitle", "Grow, sell and pay the rent", {0.5f, 0.5f}, {0, 90}, {900, 50}, 30, kit::kWhite);
+    // The picture in its own colours: a pale sky and white clouds, so the words over them are written in ink.
+    kit::AddImage(kit::Fill(canvas, "Background"), kit::kWhite, "TitleBackground", false);
+    kit::Label(canvas, "Title", "Peltro Farm", {0.5f, 0.5f}, {0, 170}, {900, 120}, 84, kit::kInk);
+    kit::Label(canvas, "Subtitle", "Grow, sell and pay the rent", {0.5f, 0.5f}, {0, 90}, {900, 50}, 30, kit::kInk);
 
     auto* menu = canvas->AddComponent<MainMenuController>();
     engine::Button* play = kit::Button(canvas, "Play", "Play", {0.5f, 0.5f}, {0, -20}, {320, 80}, kit::kButtonGreen, nullptr, 34);

@@ -65,6 +65,21 @@ TEST_F(FarmScreensTest, EachNavigationButtonOpensItsPanelAloneAndClosesBackToThe
     EXPECT_TRUE(h.log.Problems().empty()) << ::testing::PrintToString(h.log.Problems());
 }
 
+TEST_F(FarmScreensTest, EveryButtonOfTheRightHandColumnWearsTheSameFramedFaceAsItsNeighbours) {
+    Start();
+    engine::SceneObject* shop = Find("ShopButton");
+    ASSERT_NE(shop, nullptr);
+    const engine::Image* model = shop->GetComponent<engine::Image>();
+    ASSERT_FALSE(model->sprite.empty()) << "the shop's button is a flat box";
+    for (const char* name : {"WorkshopButton", "StoreButton", "StatisticsButton"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject* button = Find(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_NE(button->GetComponent<game::NavUIController>(), nullptr);
+        EXPECT_EQ(button->GetComponent<engine::Image>()->sprite, model->sprite);
+    }
+}
+
 TEST_F(FarmScreensTest, TheShopShowsTheCoinsWhileTheTopBarIsAway) {
     Start();
     screen_states::Stage stage = Stage();

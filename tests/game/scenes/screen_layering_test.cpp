@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen_states.h"
@@ -92,14 +93,18 @@ private:
     std::vector<Drawn> drawn_;
 };
 
+/// Whether a drawn widget covers the whole screen.
+bool CoversScreen(const Drawn& d, const engine::Rect& screen) {
+    return d.screen.x <= 0 && d.screen.y <= 0 && d.screen.x + d.screen.width >= screen.width &&
+           d.screen.y + d.screen.height >= screen.height;
+}
+
 /// The face of a screen: the first picture it draws that is not a shade over the whole screen (a shade dims the
 /// farm on purpose), or the whole-screen picture itself when that is opaque.
 const Drawn* FaceOf(const std::vector<Drawn>& drawn, const engine::SceneObject& front, const engine::Rect& screen) {
     for (const Drawn& d : drawn) {
         if (!d.image || !Within(d.object, &front)) continue;
-        const bool wholeScreen = d.screen.x <= 0 && d.screen.y <= 0 && d.screen.x + d.screen.width >= screen.width &&
-                                 d.screen.y + d.screen.height >= screen.height;
-        if (!wholeScreen || d.opacity >= 1) return &d;
+        if (!CoversScreen(d, screen) || d.opacity >= 1) return &d;
     }
     return nullptr;
 }
@@ -146,6 +151,48 @@ TEST(ScreenLayering, NothingOfALowerLayerShowsOnTheFaceOfAScreenInAHigherLayer) 
     }
 }
 
+/// The darkness of the shade the panel layer draws over the whole screen before an open panel's face; 0 when it draws none, so
+/// the head-up display beside the panel would stand there undimmed and look cut off by the panel's edge.
+float PanelShade(screen_states::Played& p, const Row& row, std::string& without) {
+    Layering layering(p.stage);
+    const std::vector<Drawn> drawn = layering.Walk();
+    const engine::Rect screen{0, 0, static_cast<float>(p.h.engine.Screen().width),
+                              static_cast<float>(p.h.engine.Screen().height)};
+    float darkness = -1;
+    for (const engine::SceneObject* front : row.front(p.stage)) {
+        if (layering.LayerOf(*front) != 2) continue;
+        const Drawn* face = FaceOf(drawn, *front, screen);
+        float shade = 0;
+        for (const Drawn& d : drawn) {
+            if (&d == face) break;
+            if (d.image && d.layer == 2 && CoversScreen(d, screen)) shade = std::max(shade, d.opacity);
+        }
+        if (shade == 0) without = PathOf(*front);
+        darkness = darkness < 0 ? shade : std::min(darkness, shade);
+    }
+    return darkness;
+}
+
+TEST(ScreenLayering, EveryOpenPanelDimsTheWholeScreenAroundItAsDeeplyAsTheBag) {
+    std::vector<std::pair<std::string, float>> panels;
+    float bag = 0;
+    for (const Row& row : screen_states::Rows()) {
+        if (!row.blocksTiles || row.isTutorial) continue;
+        screen_states::Played p(row);
+        row.enter(p.stage);
+        p.h.Step(60);
+        std::string without;
+        const float darkness = PanelShade(p, row, without);
+        if (darkness < 0) continue;  // nothing of the panel layer in front
+        EXPECT_GT(darkness, 0) << row.name << ": " << without << " draws no shade over the screen under its face";
+        if (row.name == "bag") bag = darkness;
+        panels.emplace_back(row.name, darkness);
+    }
+    ASSERT_GT(bag, 0) << "the bag's shade was not found";
+    EXPECT_GE(panels.size(), 10u);  // shop, bag, workshop, store, statistics and quest states
+    for (const auto& [name, darkness] : panels) EXPECT_FLOAT_EQ(darkness, bag) << name;
+}
+
 /// A control a player could tap: shown, interactable, under no group that switches taps off.
 bool Tappable(const engine::Button& button) {
     if (!button.interactable || !button.GetObject().ActiveInHierarchy()) return false;
@@ -169,6 +216,9 @@ TEST(ScreenLayering, WhileTheBannerShowsNoControlLiesUnderItsStrip) {
         ASSERT_TRUE(banner && banner->ActiveInHierarchy()) << "no banner shows";
         engine::InstallUi(p.h.engine).LayoutAll();
         const engine::Rect strip = engine::RectTransform::Of(*banner)->ScreenRect();
+        const auto* face = banner->GetComponent<engine::Image>();
+        ASSERT_NE(face, nullptr);
+        EXPECT_FLOAT_EQ(face->color.a, 1) << row.name << ": the world shows through the banner's strip";
         for (const engine::Button* button : p.h.engine.FindComponents<engine::Button>()) {
             if (Within(&button->GetObject(), overlay) || !Tappable(*button)) continue;
             const engine::Rect r = engine::RectTransform::Of(button->GetObject())->ScreenRect();

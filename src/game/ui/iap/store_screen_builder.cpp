@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "game/ui/iap/iap_texts.h"
 #include "game/ui/iap/store_products.h"
+#include "game/ui/panel_shade.h"
 #include "game/ui/shop/screen_widgets.h"
 
 namespace game {
@@ -84,8 +85,8 @@ StoreScreen BuildStoreScreen(engine::SceneObject& canvas) {
     if (auto* services = engine::services::Services::CurrentOrNull())
         if (auto* local = services->PurchasesAs<engine::services::LocalPurchases>()) ConfigureStoreCatalogue(*local);
 
-    engine::SceneObject& panel = w::Stretch(canvas, "StorePanel", 60);
-    w::AddImage(panel, "ui_panel", Color{0.75f, 0.85f, 0.7f, 1}, "Store");
+    engine::SceneObject& panel =
+        w::ShadedPanel(canvas, "StorePanel", 60, "ui_panel", Color{0.75f, 0.85f, 0.7f, 1}, "Store");
     w::AddText(w::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {400, 60}), "Store", 40);
     const engine::Handle<engine::SceneObject> panelHandle(&panel);
     w::AddButton(panel, "Close", "X", {1, 1}, {-40, -40}, {56, 56})
@@ -134,7 +135,7 @@ StoreScreen BuildStoreScreen(engine::SceneObject& canvas) {
 
     // The pop-ups sit over the whole canvas, so a result that arrives after the panel was closed is still seen.
     engine::SceneObject& parent = w::Stretch(canvas, "StorePopups");
-    w::AddImage(parent, "", Color{0, 0, 0, 0.45f});
+    w::AddImage(parent, "", kPanelShade);
     store->popupParent = &parent;
     store->popupSuccessController = &MakePopup(parent, "Success", std::string(iap_texts::kPurchaseSuccessful), true);
     store->popupFailController = &MakePopup(parent, "Fail", std::string(iap_texts::kPurchaseFailed), false);

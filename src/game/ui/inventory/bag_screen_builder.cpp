@@ -4,6 +4,7 @@
 #include "game/module/pooler_container.h"
 #include "game/ui/inventory/inventory_texts.h"
 #include "game/ui/inventory/screen_widgets.h"
+#include "game/ui/panel_shade.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ namespace sw = screen_widgets;
 InventoryUIController* BuildBagScreen(engine::SceneObject& canvas, Torvane::Kaddo::InventoryController& bag,
                                       int slotCount) {
     engine::SceneObject* panel = sw::Stretched(canvas, "BagScreen");
-    sw::AddImage(*panel, "panel_shade", engine::Color{0, 0, 0, 0.6f});
+    sw::AddImage(*panel, kPanelShadeSprite, kPanelShade);
     auto* screen = panel->AddComponent<InventoryUIController>();
     screen->inventory = &bag;
 

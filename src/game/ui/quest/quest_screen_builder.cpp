@@ -11,6 +11,7 @@
 #include "engine/ui/widgets.h"
 #include "game/run/level_manager.h"
 #include "game/module/pooler_container.h"
+#include "game/ui/panel_shade.h"
 #include "game/ui/pop_up_controller.h"
 #include "game/ui/quest/quest_hud_controller.h"
 #include "game/ui/quest/quest_item_controller.h"
@@ -134,7 +135,8 @@ QuestItemController* BuildQuestCard(engine::SceneObject& parent, QuestUIControll
 QuestUIController* BuildQuestScreen(engine::SceneObject& canvas, const QuestScreenAssets& assets) {
     auto* root = Stretch(canvas, "QuestScreen");
     auto* dim = root->AddComponent<engine::Image>();
-    dim->color = {0, 0, 0, 0.55f};  // covers the farm: taps do not reach the tiles
+    dim->sprite = kPanelShadeSprite;
+    dim->color = kPanelShade;  // covers the farm: taps do not reach the tiles
     auto* screen = root->AddComponent<QuestUIController>();
     screen->arrSprHearts = assets.sprHearts;
 

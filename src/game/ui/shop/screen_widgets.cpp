@@ -1,6 +1,8 @@
 // Small builders of anchored widgets shared by the shop and store screen builders.
 #include "game/ui/shop/screen_widgets.h"
 
+#include "game/ui/panel_shade.h"
+
 namespace game::screen_widgets {
 
 engine::SceneObject& Rect(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
@@ -19,6 +21,37 @@ engine::SceneObject& Stretch(engine::SceneObject& parent, const std::string& nam
     rect->SetAnchors({0, 0}, {1, 1});
     rect->sizeDelta = {-2 * inset, -2 * inset};
     return *object;
+}
+
+namespace {
+
+/// Keeps the shade behind a panel shown exactly while the panel is.
+class ShadeFollower : public engine::Component {
+public:
+    engine::Handle<engine::SceneObject> shade;
+
+protected:
+    void OnEnable() override { Show(true); }
+    void OnDisable() override { Show(false); }
+
+private:
+    void Show(bool shown) {
+        if (auto* s = shade.Get()) s->SetActive(shown);
+    }
+};
+
+}  // namespace
+
+engine::SceneObject& ShadedPanel(engine::SceneObject& parent, const std::string& name, float inset,
+                                 const std::string& sprite, engine::Color colour, const std::string& label) {
+    // A sibling drawn just before the panel: as a child it would be drawn over the panel's own face.
+    engine::SceneObject& shade = Stretch(parent, name + "Shade");
+    AddImage(shade, "", kPanelShade).raycastTarget = false;
+    shade.SetActive(false);
+    engine::SceneObject& panel = Stretch(parent, name, inset);
+    AddImage(panel, sprite, colour, label);
+    panel.AddComponent<ShadeFollower>()->shade = &shade;
+    return panel;
 }
 
 engine::Image& AddImage(engine::SceneObject& object, const std::string& sprite, engine::Color colour,

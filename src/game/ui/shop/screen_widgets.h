@@ -14,6 +14,11 @@ engine::SceneObject& Rect(engine::SceneObject& parent, const std::string& name, 
                           engine::Vec2 position, engine::Vec2 size);
 /// A rectangle stretched over its whole parent, less `inset` on each side.
 engine::SceneObject& Stretch(engine::SceneObject& parent, const std::string& name, float inset = 0);
+/// A panel drawn `inset` canvas units inside its parent, its face `sprite` in `colour`: a shade over the whole
+/// parent, shown and hidden with the panel, dims the farm and the head-up display beside it, so they read as set
+/// aside rather than cut off by the panel's edge. The shade takes no taps: whoever opens the panel guards them.
+engine::SceneObject& ShadedPanel(engine::SceneObject& parent, const std::string& name, float inset,
+                                 const std::string& sprite, engine::Color colour, const std::string& label);
 /// An image filling `object`; `sprite` empty draws a plain rectangle of `colour`.
 engine::Image& AddImage(engine::SceneObject& object, const std::string& sprite, engine::Color colour,
                         const std::string& label = {});

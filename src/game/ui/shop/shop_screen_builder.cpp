@@ -118,8 +118,8 @@ protected:
 }  // namespace
 
 ShopScreen BuildShopScreen(engine::SceneObject& canvas, const ShopScreenOptions& options) {
-    engine::SceneObject& panel = w::Stretch(canvas, "ShopPanel", 40);
-    w::AddImage(panel, shop_sprites::kPanel, Color{0.85f, 0.72f, 0.5f, 1}, "Shop");
+    engine::SceneObject& panel =
+        w::ShadedPanel(canvas, "ShopPanel", 40, shop_sprites::kPanel, Color{0.85f, 0.72f, 0.5f, 1}, "Shop");
     auto* shop = panel.AddComponent<ShopUIController>();
     auto* stock = panel.AddComponent<Torvane::Kaddo::InventoryController>();
     stock->SetLimit(false);

@@ -2,6 +2,7 @@
 #include "game/ui/workshop/workshop_screen_builder.h"
 
 #include "game/ui/inventory/screen_widgets.h"
+#include "game/ui/panel_shade.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/workshop/item_workshop_ui_controller.h"
 #include "game/ui/workshop/workshop_texts.h"
@@ -30,7 +31,7 @@ engine::SceneObject* Material(engine::SceneObject& parent, const std::string& na
 WorkshopUIController* BuildWorkshopScreen(engine::SceneObject& canvas, Torvane::Kaddo::InventoryController& bag,
                                           std::vector<std::string> toolWords) {
     engine::SceneObject* panel = sw::Stretched(canvas, "WorkshopScreen");
-    sw::AddImage(*panel, "panel_shade", engine::Color{0, 0, 0, 0.6f});
+    sw::AddImage(*panel, kPanelShadeSprite, kPanelShade);
     auto* workshop = panel->AddComponent<WorkshopUIController>();
     workshop->inventory = &bag;
     workshop->arrStrTools = std::move(toolWords);
