@@ -2,9 +2,9 @@
 // time per tile is its counter, so the runs show whether a tile costs more as the farm grows.
 #include <benchmark/benchmark.h>
 
+#include "game/content/item_catalog.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
-#include "game/content/item_catalog.h"
 #include "game/run/level_manager.h"
 #include "support/farm_test_scene.h"
 #include "support/harness.h"
@@ -35,9 +35,8 @@ void BM_GrowthStep(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     const double tiles = static_cast<double>(lands * kTilesPerLand);
-    state.counters["per_tile"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * tiles,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_tile"] = benchmark::Counter(static_cast<double>(state.iterations()) * tiles,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GrowthStep)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Repetitions(5)->ReportAggregatesOnly(true);
 

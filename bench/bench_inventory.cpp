@@ -1,8 +1,8 @@
 // Inventory costs on a bag as the game fills it: 13 stacks drawn from 40 definitions.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "kaddo/inventory_controller.h"
 #include "support/harness.h"
@@ -21,8 +21,8 @@ struct Bag {
         for (int i = 0; i < Definitions; ++i)
             items.push_back(std::make_unique<InventoryItem>(Torvane::Kaddo::InventoryItemSettings{
                 .ItemName = "Crop " + std::to_string(i),
-                .Description = "A crop grown on the farm, sold at the shop and asked for in quests (" +
-                               std::to_string(i) + ").",
+                .Description =
+                    "A crop grown on the farm, sold at the shop and asked for in quests (" + std::to_string(i) + ").",
                 .MaxAmount = 2'000'000'000}));
         bag = harness.engine.CreateObject("Bag")->AddComponent<InventoryController>();
         bag->SetLimit(false);

@@ -1,14 +1,14 @@
 // Cost of presenting a busy frame (500 sprites, 300 widget rects and texts) at 1280x720 offscreen, against an
 // empty frame on the same renderer, and of a whole frame of the farm scene after its first day with the shipped
 // pictures; prints the three medians and the busy/empty ratio.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "backends/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
@@ -35,7 +35,8 @@ struct Stage {
         // A few sprites have pictures, the rest are placeholders, as while art is still arriving.
         const char* pictured[] = {"grass", "tilled", "watered", "seed"};
         for (int i = 0; i < 4; ++i) {
-            engine::sdl::Image img{32, 32, std::vector<engine::sdl::Pixel>(32 * 32, {static_cast<std::uint8_t>(60 * i), 180, 90, 255})};
+            engine::sdl::Image img{
+                32, 32, std::vector<engine::sdl::Pixel>(32 * 32, {static_cast<std::uint8_t>(60 * i), 180, 90, 255})};
             engine::sdl::SavePicture(img, (dataDir / "sprites" / (std::string(pictured[i]) + ".png")).string());
         }
         backend = std::make_unique<engine::sdl::SdlBackend>(eng, o);

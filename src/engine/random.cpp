@@ -21,12 +21,8 @@ State& S() {
 }
 
 // A 24-bit draw in [0, 1) with exact steps, so Value can include 1 by using the closed variant.
-float Unit01Open() {
-    return static_cast<float>(S().gen() >> 8) * (1.0f / 16777216.0f);
-}
-float Unit01Closed() {
-    return static_cast<float>(S().gen() % 16777217u) * (1.0f / 16777216.0f);
-}
+float Unit01Open() { return static_cast<float>(S().gen() >> 8) * (1.0f / 16777216.0f); }
+float Unit01Closed() { return static_cast<float>(S().gen() % 16777217u) * (1.0f / 16777216.0f); }
 
 }  // namespace
 

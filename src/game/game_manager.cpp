@@ -77,17 +77,21 @@ void GameManager::RegisterBindings(engine::BindingRegistry& registry) {
     };
     registry.RegisterFn<GameManager>("GameManager", "Restart", ArgKind::None,
                                      [live](GameManager& m, const Argument&) { live(m).Restart(); });
-    registry.RegisterFn<GameManager>("GameManager", "ChangeScene", ArgKind::Int, [live](GameManager& m, const Argument& a) {
-        live(m).ChangeScene(std::get<int>(a));
-    });
-    registry.RegisterFn<GameManager>("GameManager", "ChangeScene", ArgKind::String,
-                                     [live](GameManager& m, const Argument& a) { live(m).ChangeScene(std::get<std::string>(a)); });
-    registry.RegisterFn<GameManager>("GameManager", "PlayClick", ArgKind::Bool,
-                                     [live](GameManager& m, const Argument& a) { live(m).PlayClick(std::get<bool>(a)); });
-    registry.RegisterFn<GameManager>("GameManager", "ChangeVolume", ArgKind::Float,
-                                     [live](GameManager& m, const Argument& a) { live(m).ChangeVolume(std::get<float>(a)); });
-    registry.RegisterFn<GameManager>("GameManager", "ChangePitch", ArgKind::Float,
-                                     [live](GameManager& m, const Argument& a) { live(m).ChangePitch(std::get<float>(a)); });
+    registry.RegisterFn<GameManager>(
+        "GameManager", "ChangeScene", ArgKind::Int,
+        [live](GameManager& m, const Argument& a) { live(m).ChangeScene(std::get<int>(a)); });
+    registry.RegisterFn<GameManager>(
+        "GameManager", "ChangeScene", ArgKind::String,
+        [live](GameManager& m, const Argument& a) { live(m).ChangeScene(std::get<std::string>(a)); });
+    registry.RegisterFn<GameManager>(
+        "GameManager", "PlayClick", ArgKind::Bool,
+        [live](GameManager& m, const Argument& a) { live(m).PlayClick(std::get<bool>(a)); });
+    registry.RegisterFn<GameManager>(
+        "GameManager", "ChangeVolume", ArgKind::Float,
+        [live](GameManager& m, const Argument& a) { live(m).ChangeVolume(std::get<float>(a)); });
+    registry.RegisterFn<GameManager>(
+        "GameManager", "ChangePitch", ArgKind::Float,
+        [live](GameManager& m, const Argument& a) { live(m).ChangePitch(std::get<float>(a)); });
 }
 
 }  // namespace game

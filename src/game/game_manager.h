@@ -2,10 +2,10 @@
 #pragma once
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/event/authored.h"
 #include "game/module/audio_sfx_player_controller.h"
-#include "engine/audio/audio_source.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ public:
     static engine::Handle<GameManager> instance;
 
     engine::Handle<engine::AudioSource> audioBGM;  ///< the music; only its volume and pitch are changed here
-    float fltVolumeTime = 0.5f;            ///< seconds of a music volume fade
+    float fltVolumeTime = 0.5f;                    ///< seconds of a music volume fade
     engine::Handle<AudioSFXPlayerController> sfxClick;
 
     [[nodiscard]] int intCash() const { return intCash_; }

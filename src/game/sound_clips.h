@@ -26,7 +26,7 @@ inline constexpr std::string_view kReap = ConstData::SCYTHE;
 inline constexpr std::string_view kSow = ConstData::SEED;
 
 /// Every clip a scene plays whatever the data says; the forage add the flag words of their tools.
-inline constexpr std::array kScenes = {kMusic,          kClick, kBuy,   kSell, kHarvest, kMeteor, kLandSlide,
-                                       kThunderStrike, kTill,  kWater, kReap, kSow};
+inline constexpr std::array kScenes = {kMusic,     kClick,         kBuy,  kSell,  kHarvest, kMeteor,
+                                       kLandSlide, kThunderStrike, kTill, kWater, kReap,    kSow};
 
 }  // namespace game::sound_clips

@@ -43,8 +43,8 @@ bool BuilderController::CheckCrafting(const InventoryItem* craftItem, const Inve
     const InventoryController* global = StorageController::GlobalStorage();
     for (const auto& req : craftItem->CraftingReqirements()) {
         if (!req.Item) continue;
-        const std::int64_t held = std::int64_t{global ? global->GetItemAmount(req.Item) : 0} +
-                                  checkInventory->GetItemAmount(req.Item);
+        const std::int64_t held =
+            std::int64_t{global ? global->GetItemAmount(req.Item) : 0} + checkInventory->GetItemAmount(req.Item);
         if (held < req.Amount) return false;
     }
     return true;

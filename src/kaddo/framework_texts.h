@@ -12,7 +12,8 @@ inline constexpr std::string_view UseGlobalStorageTooltip =
     "enabled for this!";
 inline std::string AddedToBuilder(int id) { return "Added item with ID " + std::to_string(id) + " to Builder!"; }
 inline std::string BuilderFull(int id) {
-    return "Item with ID " + std::to_string(id) + " was not added because the builder already had too many active builds!";
+    return "Item with ID " + std::to_string(id) +
+           " was not added because the builder already had too many active builds!";
 }
 /// `objectText` is the item's object text; empty when there is no item, which still reads as a sentence.
 inline std::string CollectRefused(std::string_view objectText) {
@@ -27,7 +28,8 @@ inline std::string Collected(std::string_view objectText) {
 inline constexpr std::string_view GlobalStorageName = "GlobalStorage";
 inline constexpr std::string_view StorageWithoutInventory =
     "The storage has no inventory of its own on its object; nothing was moved.";
-inline constexpr std::string_view MoveWithoutInventory = "A storage move was asked without an inventory; nothing was moved.";
+inline constexpr std::string_view MoveWithoutInventory =
+    "A storage move was asked without an inventory; nothing was moved.";
 
 // Item lists (asset menu entries and default file names, for the authoring side).
 inline constexpr std::string_view ItemListMenu = "Kaddo/Lists/Item List";

@@ -11,7 +11,8 @@ namespace {
 
 /// Amounts are summed in 64 bits and then held to the 32-bit range, so a huge request never wraps.
 int Saturate(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::vector<engine::Handle<InventoryController>>& Registered() {
@@ -92,7 +93,8 @@ int InventoryController::AddItem(InventoryItem* item, int amount) {
     return leftover;
 }
 
-std::vector<int> InventoryController::AddItems(const std::vector<InventoryItem*>& items, const std::vector<int>& amounts) {
+std::vector<int> InventoryController::AddItems(const std::vector<InventoryItem*>& items,
+                                               const std::vector<int>& amounts) {
     std::vector<int> leftovers(items.size(), 0);
     const std::size_t n = std::min(items.size(), amounts.size());
     for (std::size_t i = 0; i < n; ++i) leftovers[i] = AddItem(items[i], amounts[i]);

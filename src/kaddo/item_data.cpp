@@ -56,8 +56,7 @@ InventoryItem::RarityType ParseRarity(ItemEntryReader& r) {
 
 }  // namespace
 
-ItemDataError::ItemDataError(std::string file, int entry, std::string entryName, std::string field,
-                             std::string problem)
+ItemDataError::ItemDataError(std::string file, int entry, std::string entryName, std::string field, std::string problem)
     : EngineError(Describe(file, entry, entryName, field, problem)),
       file_(std::move(file)),
       entry_(entry),
@@ -270,15 +269,15 @@ private:
                     if (!q.is_object() || !q.contains("Item") || !q["Item"].is_string())
                         r.Fail(field, "expected a list of { \"Item\": name, \"Amount\": n }");
                     auto amount = q.find("Amount");
-                    if (amount != q.end() && (!amount->is_number_integer() || *amount < 1 ||
-                                              *amount > std::numeric_limits<int>::max()))
+                    if (amount != q.end() &&
+                        (!amount->is_number_integer() || *amount < 1 || *amount > std::numeric_limits<int>::max()))
                         r.Fail(field, "the amount of '" + q["Item"].get<std::string>() +
                                           "' must be a whole number of at least 1");
                     for (auto it = q.begin(); it != q.end(); ++it)
                         if (it.key() != "Item" && it.key() != "Amount")
                             r.Fail(field, "unknown requirement field '" + it.key() + "'");
-                    list.push_back({resolve(q["Item"].get<std::string>(), field),
-                                    amount == q.end() ? 1 : amount->get<int>()});
+                    list.push_back(
+                        {resolve(q["Item"].get<std::string>(), field), amount == q.end() ? 1 : amount->get<int>()});
                 }
                 e.item->m_CraftingRequirements = std::move(list);
             }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/log.h"
-
 #include "kaddo/framework_texts.h"
 #include "kaddo/inventory_controller.h"
 #include "kaddo/kaddo_utils.h"

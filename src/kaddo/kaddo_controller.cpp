@@ -67,7 +67,8 @@ void KaddoController::WarnAboutItemList(const std::vector<InventoryItem*>& items
             if (!b) continue;
             if (EqualsIgnoringCase(a->ItemName(), b->ItemName()))
                 engine::Log::Warning(texts::ItemNamesEqualIgnoringCase(b->ItemName(), a->ItemName()), this);
-            if (a->ID() == b->ID()) engine::Log::Warning(texts::ItemIdsEqual(b->ItemName(), a->ItemName(), a->ID()), this);
+            if (a->ID() == b->ID())
+                engine::Log::Warning(texts::ItemIdsEqual(b->ItemName(), a->ItemName(), a->ID()), this);
         }
     }
 }
@@ -92,7 +93,8 @@ BaseKaddoController::ResourceLoader& Loader() {
 
 std::vector<Torvane::Kaddo::InventoryItem*>& BaseKaddoController::GetItems() {
     if (m_inventoryItems.empty()) {
-        m_inventoryItems = Loader() ? Loader()(ItemResourcesPath) : Torvane::Kaddo::LoadItemResources(ItemResourcesPath);
+        m_inventoryItems =
+            Loader() ? Loader()(ItemResourcesPath) : Torvane::Kaddo::LoadItemResources(ItemResourcesPath);
     }
     if (!listChecked_ && !m_inventoryItems.empty()) {
         listChecked_ = true;

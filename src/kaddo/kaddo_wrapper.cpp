@@ -14,12 +14,15 @@ void KaddoWrapper::Awake() {
         return;
     }
     // Tied to this adapter, so an inventory that outlives it never calls into a destroyed object.
-    inventory->OnAddEvent().AddListener(this, [this](InventoryItem* item, int amount) { OnKaddoItemAdded(item, amount); });
-    inventory->OnRemoveEvent().AddListener(this,
-                                           [this](InventoryItem* item, int amount) { OnKaddoItemRemoved(item, amount); });
+    inventory->OnAddEvent().AddListener(this,
+                                        [this](InventoryItem* item, int amount) { OnKaddoItemAdded(item, amount); });
+    inventory->OnRemoveEvent().AddListener(
+        this, [this](InventoryItem* item, int amount) { OnKaddoItemRemoved(item, amount); });
 }
 
-void KaddoWrapper::OnKaddoItemAdded(InventoryItem* item, int amount) { HandleItemAdded(item, amount, GetTargetItem(item)); }
+void KaddoWrapper::OnKaddoItemAdded(InventoryItem* item, int amount) {
+    HandleItemAdded(item, amount, GetTargetItem(item));
+}
 
 void KaddoWrapper::OnKaddoItemRemoved(InventoryItem* item, int amount) {
     HandleItemRemoved(item, amount, GetTargetItem(item));

@@ -14,8 +14,10 @@ class InventoryItem;
 /// adapter still forwards; only its destruction stops it.
 class KaddoWrapper : public engine::Component {
 public:
-    engine::Handle<Torvane::Kaddo::InventoryController> inventoryController;  ///< the inventory whose events are forwarded
-    engine::Handle<engine::Object> TargetInventory;  ///< the foreign inventory the subclass feeds; the base never reads it
+    engine::Handle<Torvane::Kaddo::InventoryController>
+        inventoryController;  ///< the inventory whose events are forwarded
+    engine::Handle<engine::Object>
+        TargetInventory;  ///< the foreign inventory the subclass feeds; the base never reads it
 
     /// Listeners of the inventory's events; they forward the requested amount the event carries.
     void OnKaddoItemAdded(Torvane::Kaddo::InventoryItem* item, int amount);

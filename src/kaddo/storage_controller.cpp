@@ -25,7 +25,8 @@ InventoryController* StorageController::GlobalStorage() {
     return InventoryInstance.Get();
 }
 
-bool StorageController::Move(InventoryItem* item, InventoryController* other, bool toStorage, std::optional<int> amount) {
+bool StorageController::Move(InventoryItem* item, InventoryController* other, bool toStorage,
+                             std::optional<int> amount) {
     InventoryController* storage = Inventory();
     if (!storage || !other) {
         engine::Log::Error(storage ? texts::MoveWithoutInventory : texts::StorageWithoutInventory, this);

@@ -7,7 +7,8 @@ namespace Torvane::Kaddo::texts {
 
 inline constexpr std::string_view MissingRegistry =
     "Could not find an Instance of KaddoController! You need to add one to your start scene for Kaddo to work!";
-inline constexpr std::string_view DuplicateRegistry = "An instance of KaddoController already exists! Destroying this one.";
+inline constexpr std::string_view DuplicateRegistry =
+    "An instance of KaddoController already exists! Destroying this one.";
 inline constexpr std::string_view IconChangeRefused = "You cant change item icons during runtime!";
 
 // Warnings about a registry's list, written once when the list is first built; they change nothing.

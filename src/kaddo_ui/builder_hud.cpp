@@ -27,7 +27,8 @@ std::string StripToNumber(std::string_view text) {
 
 // ---- BuilderElement ----
 
-BuilderElement* BuilderElement::Create(std::shared_ptr<Build> build, engine::SceneObject* elementParent, bool isSimple) {
+BuilderElement* BuilderElement::Create(std::shared_ptr<Build> build, engine::SceneObject* elementParent,
+                                       bool isSimple) {
     const engine::Prefab* found = engine::AssetDatabase::Current().Prefabs().Find(ui_texts::BuilderElementPath);
     if (!found) throw KaddoError(std::string(ui_texts::BuilderTemplateMissing));
     engine::SceneObject* copy = engine::Engine::Current().Instantiate(*found, elementParent);
@@ -87,7 +88,8 @@ void BuilderElement::SpawnCompleteButton() {
 }
 
 void BuilderElement::RegisterEvents() {
-    if (auto* button = GetComponent<engine::Button>()) button->onClick.AddListener(this, [this] { TriggerInteractEvent(); });
+    if (auto* button = GetComponent<engine::Button>())
+        button->onClick.AddListener(this, [this] { TriggerInteractEvent(); });
 }
 
 void BuilderElement::Awake() {
@@ -225,7 +227,8 @@ void BuilderHUD::RefreshActiveBuilds() {
 
 void BuilderHUD::CheckCompletion() {
     for (const auto& row : m_BuildElements)
-        if (KaddoUtils::IsNotNull(row, ui_texts::BuildCompletionLabel) && row->TargetBuild && row->TargetBuild->Time() <= 0)
+        if (KaddoUtils::IsNotNull(row, ui_texts::BuildCompletionLabel) && row->TargetBuild &&
+            row->TargetBuild->Time() <= 0)
             row->SpawnCompleteButton();
 }
 

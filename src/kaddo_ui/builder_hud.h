@@ -32,7 +32,7 @@ public:
     std::shared_ptr<Build> TargetBuild;
     engine::Handle<engine::Image> IconImage;
     engine::Handle<engine::Text> NameText;
-    engine::Handle<engine::Text> AmountText;  ///< never written
+    engine::Handle<engine::Text> AmountText;      ///< never written
     engine::Handle<engine::Image> ProgressImage;  ///< carries the row's own "_Progress"
     engine::Handle<engine::Button> CompleteButton;
     BuilderElementEvent OnInteractEvent;

@@ -10,7 +10,6 @@
 
 namespace Torvane::Kaddo {
 
-
 /// Mirrors one inventory as one small row per stack, sorted by name; owns its rows and its listeners on every
 /// inventory it was given (they end with the panel).
 class GridInventoryPanel final : public engine::Component {

@@ -132,7 +132,8 @@ void ItemElement::AddHighlight() { SetHighlight(1); }
 void ItemElement::RemoveHighlight() { SetHighlight(0); }
 
 void ItemElement::RegisterEvents() {
-    if (auto* button = GetComponent<engine::Button>()) button->onClick.AddListener(this, [this] { TriggerInteractEvent(); });
+    if (auto* button = GetComponent<engine::Button>())
+        button->onClick.AddListener(this, [this] { TriggerInteractEvent(); });
 }
 
 void ItemElement::UpdateSize() { SizeRow(GetObject(), ElementHeight); }
@@ -145,7 +146,9 @@ void ItemElement::Awake() {
 
 // ---- DetailedItemElement ----
 
-engine::GroupFade* DetailedItemElement::AssignedGroup() { return KaddoUtils::GetOrAddComponent<engine::GroupFade>(this); }
+engine::GroupFade* DetailedItemElement::AssignedGroup() {
+    return KaddoUtils::GetOrAddComponent<engine::GroupFade>(this);
+}
 
 void DetailedItemElement::Start() { AssignedGroup()->alpha = 0; }
 
@@ -154,7 +157,8 @@ void DetailedItemElement::DisplayDetails(InventoryItem* item) {
     if (engine::Text* t = ItemNameText.Get()) t->SetText(item->ItemName());
     if (engine::Text* t = ItemDescriptionText.Get()) t->SetText(item->Description());
     if (engine::Image* i = ItemImage.Get()) i->sprite = item->Icon();
-    if (engine::Text* t = ItemAmountText.Get()) t->SetText(std::string(ui_texts::MaximumPrefix) + std::to_string(item->MaxAmount()));
+    if (engine::Text* t = ItemAmountText.Get())
+        t->SetText(std::string(ui_texts::MaximumPrefix) + std::to_string(item->MaxAmount()));
     if (engine::Text* t = CraftableText.Get()) {
         t->SetText(std::string(item->Craftable() ? ui_texts::CraftableWord : ui_texts::NotCraftableWord));
         t->color = item->Craftable() ? CraftableColor : NotCraftableColor;

@@ -32,16 +32,18 @@ bool KaddoExampleWorldController::HasReferences() const {
 void KaddoExampleWorldController::Start() {
     // Deactivating a screen ends its delayed hiding of the details, so the card is put away here; otherwise the
     // next opening would show the last item's details with nothing selected.
-    if (StorageUI) StorageUI->OnHideEvent.AddListener(this, [this] {
-        if (!StorageUI) return;
-        if (DetailedItemElement* details = StorageUI->ItemDetails.Get()) details->HideDetails();
-        StorageUI->GetObject().SetActive(false);
-    });
-    if (BuilderUI) BuilderUI->OnHideEvent.AddListener(this, [this] {
-        if (!BuilderUI) return;
-        if (DetailedItemElement* details = BuilderUI->ItemDetails.Get()) details->HideDetails();
-        BuilderUI->GetObject().SetActive(false);
-    });
+    if (StorageUI)
+        StorageUI->OnHideEvent.AddListener(this, [this] {
+            if (!StorageUI) return;
+            if (DetailedItemElement* details = StorageUI->ItemDetails.Get()) details->HideDetails();
+            StorageUI->GetObject().SetActive(false);
+        });
+    if (BuilderUI)
+        BuilderUI->OnHideEvent.AddListener(this, [this] {
+            if (!BuilderUI) return;
+            if (DetailedItemElement* details = BuilderUI->ItemDetails.Get()) details->HideDetails();
+            BuilderUI->GetObject().SetActive(false);
+        });
 }
 
 void KaddoExampleWorldController::Update() {
@@ -135,7 +137,8 @@ void CraftNeedsTracker::Show(const InventoryItem* item) {
     // The card grows with its rows, so a short recipe leaves no empty box under the bench.
     const auto rows = static_cast<float>(m_Rows.size());
     engine::RectTransform* rect = panel->AssignedRectTransform();
-    rect->sizeDelta = {rect->sizeDelta.x, NeedsHeaderHeight + rows * (SimpleItemElement::ElementHeight + NeedsRowSpacing) + 10};
+    rect->sizeDelta = {rect->sizeDelta.x,
+                       NeedsHeaderHeight + rows * (SimpleItemElement::ElementHeight + NeedsRowSpacing) + 10};
 }
 
 namespace {
@@ -208,12 +211,16 @@ StorageHUD* BuildStorageScreen(engine::SceneObject* canvas) {
     AddImage(screen, PanelColor, true);
     auto* hud = screen->AddComponent<StorageHUD>();
     // The box's column is the one global storage the builder also draws from, and its header says so.
-    AddText(MakeRect(screen, "BagHeader", {0, 1}, {0.33f, 1}, {0, -25}, {0, 40}), std::string(texts::SampleBagHeader), 26,
-            engine::HAlign::Center)->color = HintColor;
+    AddText(MakeRect(screen, "BagHeader", {0, 1}, {0.33f, 1}, {0, -25}, {0, 40}), std::string(texts::SampleBagHeader),
+            26, engine::HAlign::Center)
+        ->color = HintColor;
     AddText(MakeRect(screen, "StorageHeader", {0.34f, 1}, {0.67f, 1}, {0, -25}, {0, 40}),
-            std::string(texts::SampleSharedHeader), 26, engine::HAlign::Center)->color = HintColor;
-    hud->InventoryItemContainer = Column(screen, "Inventory", {0, 0.12f}, {0.33f, 0.92f})->GetComponent<engine::VerticalLayoutGroup>();
-    hud->StorageItemContainer = Column(screen, "Storage", {0.34f, 0.12f}, {0.67f, 0.92f})->GetComponent<engine::VerticalLayoutGroup>();
+            std::string(texts::SampleSharedHeader), 26, engine::HAlign::Center)
+        ->color = HintColor;
+    hud->InventoryItemContainer =
+        Column(screen, "Inventory", {0, 0.12f}, {0.33f, 0.92f})->GetComponent<engine::VerticalLayoutGroup>();
+    hud->StorageItemContainer =
+        Column(screen, "Storage", {0.34f, 0.12f}, {0.67f, 0.92f})->GetComponent<engine::VerticalLayoutGroup>();
     hud->ItemDetails = DetailsCard(screen, {0.68f, 0.12f}, {1, 0.92f});
     // Each side's buttons sit in a group whose anchored position the screen moves in and out of view.
     auto group = [&](std::string name, Vec2 anchor) {
@@ -232,7 +239,9 @@ StorageHUD* BuildStorageScreen(engine::SceneObject* canvas) {
         ->onClick.AddListener(hud, [hud] { hud->MoveAllStorageItems(); });
     hud->InventoryButtonGroup = inventoryButtons;
     hud->StorageButtonGroup = storageButtons;
-    MakeButton(screen, "Close", "Close", {1, 1}, {-70, -30}, {120, 44})->onClick.AddListener(hud, [hud] { hud->Hide(); });
+    MakeButton(screen, "Close", "Close", {1, 1}, {-70, -30}, {120, 44})->onClick.AddListener(hud, [hud] {
+        hud->Hide();
+    });
     screen->SetActive(false);
     return hud;
 }
@@ -242,9 +251,10 @@ BuilderHUD* BuildBuilderScreen(engine::SceneObject* canvas) {
     AddImage(screen, PanelColor, true);
     auto* hud = screen->AddComponent<BuilderHUD>();
     auto* overlay = screen->AddComponent<BuilderOverlay>();
-    AddText(MakeRect(screen, "Title", {0, 1}, {1, 1}, {0, -25}, {0, 40}), "Builder", 30, engine::HAlign::Center)->color =
-        HintColor;
-    hud->CraftingLayout = Column(screen, "Craftable", {0, 0.12f}, {0.33f, 0.92f})->GetComponent<engine::VerticalLayoutGroup>();
+    AddText(MakeRect(screen, "Title", {0, 1}, {1, 1}, {0, -25}, {0, 40}), "Builder", 30, engine::HAlign::Center)
+        ->color = HintColor;
+    hud->CraftingLayout =
+        Column(screen, "Craftable", {0, 0.12f}, {0.33f, 0.92f})->GetComponent<engine::VerticalLayoutGroup>();
     engine::SceneObject* builds = Column(screen, "Builds", {0.34f, 0.12f}, {0.67f, 0.92f});
     hud->BuildLayout = builds->GetComponent<engine::VerticalLayoutGroup>();
     overlay->ContentLayout = builds->GetComponent<engine::VerticalLayoutGroup>();
@@ -257,10 +267,18 @@ BuilderHUD* BuildBuilderScreen(engine::SceneObject* canvas) {
     field->SetTextWithoutNotify("1x");
     field->onValueChanged.AddListener(hud, [hud](const std::string&) { hud->ReplaceLetters(); });
     hud->AmountField = field;
-    MakeButton(screen, "Less", "-", {0.165f, 0.06f}, {-80, 0}, {50, 50})->onClick.AddListener(hud, [hud] { hud->ReduceCraftAmount(); });
-    MakeButton(screen, "More", "+", {0.165f, 0.06f}, {80, 0}, {50, 50})->onClick.AddListener(hud, [hud] { hud->IncreaseCraftAmount(); });
-    MakeButton(screen, "Craft", "Craft", {0.505f, 0.06f}, {0, 0}, {160, 50})->onClick.AddListener(hud, [hud] { hud->StartCrafting(); });
-    MakeButton(screen, "Close", "Close", {1, 1}, {-70, -30}, {120, 44})->onClick.AddListener(hud, [hud] { hud->Hide(); });
+    MakeButton(screen, "Less", "-", {0.165f, 0.06f}, {-80, 0}, {50, 50})->onClick.AddListener(hud, [hud] {
+        hud->ReduceCraftAmount();
+    });
+    MakeButton(screen, "More", "+", {0.165f, 0.06f}, {80, 0}, {50, 50})->onClick.AddListener(hud, [hud] {
+        hud->IncreaseCraftAmount();
+    });
+    MakeButton(screen, "Craft", "Craft", {0.505f, 0.06f}, {0, 0}, {160, 50})->onClick.AddListener(hud, [hud] {
+        hud->StartCrafting();
+    });
+    MakeButton(screen, "Close", "Close", {1, 1}, {-70, -30}, {120, 44})->onClick.AddListener(hud, [hud] {
+        hud->Hide();
+    });
     screen->SetActive(false);
     return hud;
 }
@@ -268,7 +286,8 @@ BuilderHUD* BuildBuilderScreen(engine::SceneObject* canvas) {
 GridInventoryPanel* BuildGridPanel(engine::SceneObject* canvas) {
     engine::SceneObject* panel = MakeRect(canvas, "InventoryPanel", {1, 0}, {1, 1}, {-170, -40}, {320, -120});
     AddImage(panel, PanelColor, true);
-    AddText(MakeRect(panel, "Title", {0, 1}, {1, 1}, {0, -22}, {0, 36}), "Inventory", 26, engine::HAlign::Center)->color = HintColor;
+    AddText(MakeRect(panel, "Title", {0, 1}, {1, 1}, {0, -22}, {0, 36}), "Inventory", 26, engine::HAlign::Center)
+        ->color = HintColor;
     engine::SceneObject* container = MakeRect(panel, "Rows", {0, 0}, {1, 1}, {0, -20}, {-20, -60});
     auto* grid = container->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {300, SimpleItemElement::ElementHeight};
@@ -289,16 +308,18 @@ GridInventoryPanel* BuildGridPanel(engine::SceneObject* canvas) {
 NeededItemsElement* BuildNeedsPanel(engine::SceneObject* canvas, engine::Text*& title) {
     // Pinned to the canvas's lower left, where the panel's screen-point placement counts from; it hangs from its
     // lower middle, so it stands above the point it follows.
-    engine::SceneObject* card = MakeRect(canvas, "NeededItems", {0, 0}, {0, 0}, NeededItemsElement::ParkedPosition, {260, 0});
+    engine::SceneObject* card =
+        MakeRect(canvas, "NeededItems", {0, 0}, {0, 0}, NeededItemsElement::ParkedPosition, {260, 0});
     engine::RectTransform::Of(*card)->pivot = {0.5f, 0};
     AddImage(card, {0.95f, 0.9f, 0.78f, 1}, true);
     auto* panel = card->AddComponent<NeededItemsElement>();
     card->AddComponent<engine::GroupFade>()->alpha = 0;  // shown only while it follows the bench
     title = AddText(MakeRect(card, "Title", {0, 1}, {1, 1}, {0, -20}, {-20, 30}), "", 22, engine::HAlign::Center);
     AddText(MakeRect(card, "Caption", {0, 1}, {1, 1}, {0, -47}, {-20, 22}), std::string(texts::SampleNeedsCaption), 16,
-            engine::HAlign::Center)->color = {0.35f, 0.3f, 0.25f, 1};
-    engine::SceneObject* rows = MakeRect(card, "Rows", {0, 0}, {1, 1}, {0, -NeedsHeaderHeight / 2},
-                                         {-20, -NeedsHeaderHeight});
+            engine::HAlign::Center)
+        ->color = {0.35f, 0.3f, 0.25f, 1};
+    engine::SceneObject* rows =
+        MakeRect(card, "Rows", {0, 0}, {1, 1}, {0, -NeedsHeaderHeight / 2}, {-20, -NeedsHeaderHeight});
     auto* layout = rows->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = NeedsRowSpacing;
     panel->ItemLayout = layout;
@@ -397,10 +418,9 @@ void BuildSampleScene(engine::Engine& e) {
         ->onClick.AddListener(controller, [controller] { controller->ShowBuilder(); });
     engine::SceneObject* gridObject = &grid->GetObject();
     engine::Handle<engine::SceneObject> gridHandle(gridObject);
-    MakeButton(bar, "Inventory", "Inventory", {0, 0.5f}, {480, 0}, {170, 56})
-        ->onClick.AddListener(grid, [gridHandle] {
-            if (engine::SceneObject* o = gridHandle.Get()) o->SetActive(!o->ActiveSelf());
-        });
+    MakeButton(bar, "Inventory", "Inventory", {0, 0.5f}, {480, 0}, {170, 56})->onClick.AddListener(grid, [gridHandle] {
+        if (engine::SceneObject* o = gridHandle.Get()) o->SetActive(!o->ActiveSelf());
+    });
     // The hint in the corner keeps its anchors pinned to the lower left, whatever the bar's layout does.
     engine::SceneObject* hint = MakeRect(canvas, "Hint", {0, 0}, {0, 0}, {330, 30}, {640, 40});
     AddText(hint, "Hold on the box or the builder to open their screens.", 20)->color = HintColor;

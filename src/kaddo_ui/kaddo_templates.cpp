@@ -79,8 +79,8 @@ void BuildItemElement(engine::SceneObject& root) {
     row->IconImage = widgets::AddImage(widgets::MakeRect(&root, "Icon", {0, 0.5f}, {0, 0.5f}, {45, 0}, {70, 70}),
                                        engine::Color::White());
     row->NameText = widgets::AddText(widgets::MakeRect(&root, "Name", {0, 0}, {1, 1}, {40, 0}, {-120, 0}), "", 26);
-    row->AmountText = widgets::AddText(widgets::MakeRect(&root, "Amount", {1, 0.5f}, {1, 0.5f}, {-50, 0}, {90, 60}),
-                                       "", 24, engine::HAlign::Right);
+    row->AmountText = widgets::AddText(widgets::MakeRect(&root, "Amount", {1, 0.5f}, {1, 0.5f}, {-50, 0}, {90, 60}), "",
+                                       24, engine::HAlign::Right);
 }
 
 void BuildSimpleItemDisplay(engine::SceneObject& root) {
@@ -90,8 +90,8 @@ void BuildSimpleItemDisplay(engine::SceneObject& root) {
     row->ItemIconImage = widgets::AddImage(widgets::MakeRect(&root, "Icon", {0, 0.5f}, {0, 0.5f}, {25, 0}, {40, 40}),
                                            engine::Color::White());
     row->ItemName = widgets::AddText(widgets::MakeRect(&root, "Name", {0, 0}, {1, 1}, {20, 0}, {-90, 0}), "", 20);
-    row->ItemAmount = widgets::AddText(widgets::MakeRect(&root, "Amount", {1, 0.5f}, {1, 0.5f}, {-30, 0}, {60, 40}),
-                                       "", 20, engine::HAlign::Right);
+    row->ItemAmount = widgets::AddText(widgets::MakeRect(&root, "Amount", {1, 0.5f}, {1, 0.5f}, {-30, 0}, {60, 40}), "",
+                                       20, engine::HAlign::Right);
 }
 
 void BuildBuilderElement(engine::SceneObject& root) {
@@ -105,7 +105,8 @@ void BuildBuilderElement(engine::SceneObject& root) {
     row->IconImage = widgets::AddImage(widgets::MakeRect(&root, "Icon", {0, 0.5f}, {0, 0.5f}, {42, 5}, {64, 64}),
                                        engine::Color::White());
     row->NameText = widgets::AddText(widgets::MakeRect(&root, "Name", {0, 1}, {1, 1}, {37, -22}, {-94, 32}), "", 22);
-    row->AmountText = widgets::AddText(widgets::MakeRect(&root, "Amount", {0, 0}, {1, 0}, {-28, 33}, {-224, 32}), "", 20);
+    row->AmountText =
+        widgets::AddText(widgets::MakeRect(&root, "Amount", {0, 0}, {1, 0}, {-28, 33}, {-224, 32}), "", 20);
     engine::SceneObject* progress = widgets::MakeRect(&root, "Progress", {0, 0}, {1, 0}, {0, 8}, {-20, 8});
     row->ProgressImage = widgets::AddImage(progress, {0.3f, 0.7f, 0.3f, 1});
     progress->AddComponent<engine::MaterialValues>()->SetFloat(ui_texts::ProgressValue, 0);
@@ -118,7 +119,8 @@ void BuildBuilderElement(engine::SceneObject& root) {
 }  // namespace
 
 void RegisterKaddoTemplates(engine::PrefabRegistry& registry) {
-    registry.Register(std::string(ui_texts::ItemElementPath), {std::string(ui_texts::ItemElementPath), BuildItemElement});
+    registry.Register(std::string(ui_texts::ItemElementPath),
+                      {std::string(ui_texts::ItemElementPath), BuildItemElement});
     registry.Register(std::string(ui_texts::SimpleItemDisplayPath),
                       {std::string(ui_texts::SimpleItemDisplayPath), BuildSimpleItemDisplay});
     registry.Register(std::string(ui_texts::BuilderElementPath),

@@ -18,7 +18,8 @@ inline constexpr std::string_view ProgressValue = "_Progress";
 // Item widgets.
 inline constexpr std::string_view ItemTemplateMissing = "Item HUD object could not be read from resources!";
 inline constexpr std::string_view ItemPrefabMissing = "Item PRefab was not defined!";
-inline constexpr std::string_view ItemElementWithoutItem = "An item element was asked to show its fields without an item!";
+inline constexpr std::string_view ItemElementWithoutItem =
+    "An item element was asked to show its fields without an item!";
 inline constexpr std::string_view SimpleImageLabel = "Simple ItemElement Image";
 inline constexpr std::string_view SimpleTextLabel = "Simple ItemElement Text";
 inline constexpr std::string_view SimpleAmountLabel = "Simple ItemElement Amount";
@@ -45,7 +46,8 @@ inline constexpr std::string_view BuilderShowWithoutTargets =
 inline constexpr std::string_view CraftingLayoutLabel = "Crafting Layout";
 inline constexpr std::string_view LastSelectedLabel = "Last Selected Crafting Item";
 inline constexpr std::string_view BuildCompletionLabel = "Build completion element";
-inline constexpr std::string_view CouldNotAddBuild = "Could not add build because the players didnt have all required items!";
+inline constexpr std::string_view CouldNotAddBuild =
+    "Could not add build because the players didnt have all required items!";
 inline constexpr std::string_view CompletedItemBuild = "Completed item build: ";
 inline constexpr std::string_view BuilderTemplateMissing = "Builder HUD object could not be read from resources!";
 inline constexpr std::string_view BuildRowsWithoutLayout =

@@ -51,7 +51,8 @@ ItemElement* StorageHUD::MakeRow(InventoryItem* item, int amount, bool inventory
     engine::SceneObject* column = ObjectOf(inventorySide ? InventoryItemContainer : StorageItemContainer);
     // A row without its column would land at the scene's root, far from the screen.
     if (!column) {
-        engine::Log::Error(ui_texts::StorageRowWithoutColumn(inventorySide, item ? item->ItemName() : std::string()), this);
+        engine::Log::Error(ui_texts::StorageRowWithoutColumn(inventorySide, item ? item->ItemName() : std::string()),
+                           this);
         return nullptr;
     }
     ItemElement* row = ItemElement::Create(item, amount, column);
@@ -142,18 +143,19 @@ void StorageHUD::MoveStorageItem(int amount) {
 }
 
 void StorageHUD::MoveAllInventoryItems() {
-    MoveSelected(true, [&](InventoryItem* item) { return AssignedStorage->MoveAllToStorage(item, UsedInventory.Get()); });
+    MoveSelected(true,
+                 [&](InventoryItem* item) { return AssignedStorage->MoveAllToStorage(item, UsedInventory.Get()); });
 }
 
 void StorageHUD::MoveAllStorageItems() {
-    MoveSelected(false, [&](InventoryItem* item) { return AssignedStorage->MoveAllToInventory(item, UsedInventory.Get()); });
+    MoveSelected(false,
+                 [&](InventoryItem* item) { return AssignedStorage->MoveAllToInventory(item, UsedInventory.Get()); });
 }
 
 void StorageHUD::RemoveItemElement(bool isInventoryItem, InventoryItem* item) {
     auto& rows = isInventoryItem ? m_InventoryElements : m_StorageElements;
-    auto found = std::find_if(rows.begin(), rows.end(), [item](const engine::Handle<ItemElement>& h) {
-        return h && h->Item == item;
-    });
+    auto found = std::find_if(rows.begin(), rows.end(),
+                              [item](const engine::Handle<ItemElement>& h) { return h && h->Item == item; });
     if (found == rows.end()) return;
     ItemElement* row = found->Get();
     rows.erase(found);
@@ -170,8 +172,10 @@ void StorageHUD::SyncWithInventories() {
         const auto& rows = inventorySide ? m_InventoryElements : m_StorageElements;
         for (const auto& row : rows) {
             if (!row) continue;
-            if (!inventory->HasItem(row->Item)) gone.push_back(row->Item);
-            else if (row->Amount != inventory->GetItemAmount(row->Item)) stale.push_back(row->Item);
+            if (!inventory->HasItem(row->Item))
+                gone.push_back(row->Item);
+            else if (row->Amount != inventory->GetItemAmount(row->Item))
+                stale.push_back(row->Item);
         }
         for (const auto& stack : inventory->Items()) {
             InventoryItem* item = stack ? stack->Item() : nullptr;

@@ -12,7 +12,6 @@
 
 namespace Torvane::Kaddo {
 
-
 /// The storage screen for one storage box and one inventory; owns both columns of rows, the selection and the
 /// visibility of the two move-button groups.
 class StorageHUD final : public engine::Component {
@@ -57,7 +56,9 @@ public:
     void ChangeInventoryElement(ItemElement* element) { Select(element, true); }
     void ChangeStorageElement(ItemElement* element) { Select(element, false); }
 
-    [[nodiscard]] const std::vector<engine::Handle<ItemElement>>& InventoryElements() const { return m_InventoryElements; }
+    [[nodiscard]] const std::vector<engine::Handle<ItemElement>>& InventoryElements() const {
+        return m_InventoryElements;
+    }
     [[nodiscard]] const std::vector<engine::Handle<ItemElement>>& StorageElements() const { return m_StorageElements; }
     [[nodiscard]] ItemElement* CurrentElement() const { return m_currentElement.Get(); }
     [[nodiscard]] bool InventoryMode() const { return m_InventoryMode; }

@@ -1,9 +1,5 @@
 // The program's own start over broken copies of the shipped data: each stops before the window with one line.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,6 +10,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "engine/json/json.h"
 #include "support/temp_folder.h"
@@ -46,8 +46,8 @@ Outcome Start(const testing_support::TempFolder& scratch, const fs::path& assets
     const char* asan = std::getenv("ASAN_OPTIONS");
     environment.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
                           "max_allocation_size_mb=1024");
-    std::vector<std::string> args = {FARM_BINARY,     "--headless",    "--frames",      "2",
-                                     "--data-dir",    player.string(), "--screenshot", shot.string()};
+    std::vector<std::string> args = {FARM_BINARY,  "--headless",    "--frames",     "2",
+                                     "--data-dir", player.string(), "--screenshot", shot.string()};
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -125,7 +125,9 @@ TEST(BrokenData, EachSetStopsTheProgramBeforeItsWindowWithOneLineNamingTheFile) 
          [](const fs::path& d) { EditJson(d / "Items/crops.json", [](Json& j) { j[0]["intBuyPrice"] = -5; }); },
          "Items/crops.json, entry 0 (\"Wheat\")", "intBuyPrice", "a price must not be negative"},
         {"an item's dangling name",
-         [](const fs::path& d) { EditJson(d / "Items/farm_items.json", [](Json& j) { j[1]["toolUpgrade"] = "Diamond Hoe"; }); },
+         [](const fs::path& d) {
+             EditJson(d / "Items/farm_items.json", [](Json& j) { j[1]["toolUpgrade"] = "Diamond Hoe"; });
+         },
          "Items/farm_items.json, entry 1 (\"Hoe\")", "toolUpgrade", "Diamond Hoe"},
         {"a power's unknown operation",
          [](const fs::path& d) {
@@ -152,11 +154,14 @@ TEST(BrokenData, EachSetStopsTheProgramBeforeItsWindowWithOneLineNamingTheFile) 
         {"a starting bag item that does not exist",
          [](const fs::path& d) { EditJson(d / "Run.json", [](Json& j) { j["bag"][1]["Item"] = "Golden Hoe"; }); },
          "Run.json", "bag[1].Item", "\"Golden Hoe\" is not an item"},
-        {"a yield of 1.5", [](const fs::path& d) { EditJson(d / "Forage.json", [](Json& j) { Forage0(j)["intMinHarvest"] = 1.5; }); },
+        {"a yield of 1.5",
+         [](const fs::path& d) { EditJson(d / "Forage.json", [](Json& j) { Forage0(j)["intMinHarvest"] = 1.5; }); },
          "Forage.json: entry 0 \"Tree\"", "intMinHarvest", "expected int"},
-        {"a health of true", [](const fs::path& d) { EditJson(d / "Forage.json", [](Json& j) { Forage0(j)["maxHealth"] = true; }); },
+        {"a health of true",
+         [](const fs::path& d) { EditJson(d / "Forage.json", [](Json& j) { Forage0(j)["maxHealth"] = true; }); },
          "Forage.json: entry 0 \"Tree\"", "maxHealth", "expected int"},
-        {"a kind of 1.3e83", [](const fs::path& d) { EditJson(d / "Forage.json", [](Json& j) { Forage0(j)["type"] = 1.3e83; }); },
+        {"a kind of 1.3e83",
+         [](const fs::path& d) { EditJson(d / "Forage.json", [](Json& j) { Forage0(j)["type"] = 1.3e83; }); },
          "Forage.json: entry 0 \"Tree\"", "type", "expected int"},
         {"a minimum yield above the maximum",
          [](const fs::path& d) {
@@ -180,8 +185,9 @@ TEST(BrokenData, EachSetStopsTheProgramBeforeItsWindowWithOneLineNamingTheFile) 
              fs::resize_file(file, fs::file_size(file) / 2);
          },
          "Items/crops.json, entry 0 (\"Wheat\")", "m_Icon", "the picture sprites/crop_wheat.png cannot be decoded"},
-        {"a scene's picture that is no picture", [](const fs::path& d) { WriteText(d / "sprites/Button.png", "hello"); },
-         "sprites/Button.png", "", "cannot be decoded as a picture"},
+        {"a scene's picture that is no picture",
+         [](const fs::path& d) { WriteText(d / "sprites/Button.png", "hello"); }, "sprites/Button.png", "",
+         "cannot be decoded as a picture"},
         {"the music removed", [](const fs::path& d) { fs::remove(d / "audio/Music.wav"); }, "audio/Music.wav", "",
          "no such sound, and a scene plays it"},
         {"a sound cut short",
@@ -193,8 +199,9 @@ TEST(BrokenData, EachSetStopsTheProgramBeforeItsWindowWithOneLineNamingTheFile) 
         {"a sound that is no sound", [](const fs::path& d) { WriteText(d / "audio/Click.wav", "hello"); },
          "audio/Click.wav", "", "cannot be decoded as a sound"},
         // Whole in its structure, so only the decoder finds the fault, and its own complaint stays off stderr.
-        {"a scene's picture with damaged pixel data", [](const fs::path& d) { DamagePixelData(d / "sprites/Ground.png"); },
-         "sprites/Ground.png", "", "cannot be decoded as a picture"},
+        {"a scene's picture with damaged pixel data",
+         [](const fs::path& d) { DamagePixelData(d / "sprites/Ground.png"); }, "sprites/Ground.png", "",
+         "cannot be decoded as a picture"},
         {"a scene's picture removed", [](const fs::path& d) { fs::remove(d / "sprites/Ground.png"); },
          "sprites/Ground.png", "", "a scene draws this picture, and there is no such file"},
         {"a scene's button picture removed", [](const fs::path& d) { fs::remove(d / "sprites/Button.png"); },

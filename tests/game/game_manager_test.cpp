@@ -1,17 +1,17 @@
 // The program manager: one kept instance, premium cash in the stored settings, the click, scenes and the music fade.
 #include "game/game_manager.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
+#include <gtest/gtest.h>
+
+#include "engine/audio/recording_audio_output.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/texts.h"
 #include "game/const_data.h"
 #include "game/save/save_texts.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
-#include "engine/audio/recording_audio_output.h"
 
 namespace {
 
@@ -91,11 +91,17 @@ TEST_F(GameManagerTest, PremiumCashAndTheSavedRunSurviveABadValueBesideThem) {
     const std::filesystem::path main = folder.Path() / "settings.json";
     const std::string text = engine::DumpJson(engine::Json(saved));
     const Case cases[] = {
-        {"a flag", "{\"Cash\": 25, \"Data\": " + text + ", \"Tutorial\": true}", 25,
+        {"a flag",
+         "{\"Cash\": 25, \"Data\": " + text + ", \"Tutorial\": true}",
+         25,
          {engine::settings_texts::Dropped(main, "Tutorial")}},
-        {"an unrelated object", "{\"Extra\": {}, \"Cash\": 25, \"Data\": " + text + "}", 25,
+        {"an unrelated object",
+         "{\"Extra\": {}, \"Cash\": 25, \"Data\": " + text + "}",
+         25,
          {engine::settings_texts::Dropped(main, "Extra")}},
-        {"cash as a text", "{\"Cash\": \"500\", \"Data\": " + text + "}", 0,
+        {"cash as a text",
+         "{\"Cash\": \"500\", \"Data\": " + text + "}",
+         0,
          {engine::settings_texts::WrongKind(cash, true)}},
     };
     for (const auto& c : cases) {
@@ -149,7 +155,7 @@ TEST_F(GameManagerTest, UnknownScenesAreRefusedAndLogged) {
     h.Step();
     EXPECT_EQ(h.engine.ActiveSceneIndex(), 0);
     EXPECT_EQ(h.log.Problems(), (std::vector<std::string>{engine::texts::UnknownSceneIndex(7),
-                                                           engine::texts::UnknownSceneName("Nowhere")}));
+                                                          engine::texts::UnknownSceneName("Nowhere")}));
     GameManager::instance->ChangeScene(std::string("Tutorial"));
     h.Step();
     EXPECT_EQ(h.engine.ActiveSceneName(), "Tutorial");
@@ -216,7 +222,7 @@ TEST_F(GameManagerTest, VolumeFadeEndsOnTargetAndANewFadeStartsWhereTheOldStoppe
     engine::AudioSource* music = manager->audioBGM.Get();
     manager->ChangeVolume(0.3f);
     EXPECT_FLOAT_EQ(music->GetVolume(), 1.0f);  // the first step writes the start volume
-    h.Step(6);                               // 0.1 s of a 0.5 s fade
+    h.Step(6);                                  // 0.1 s of a 0.5 s fade
     const float reached = music->GetVolume();
     EXPECT_LT(reached, 1.0f);
     EXPECT_GT(reached, 0.3f);

@@ -1,9 +1,9 @@
 // The item framework's sample as the desktop draws it: in each state a player reaches by tapping, every label fits
 // its box at the real font and no sprite falls back to a placeholder.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "backends/sdl/offscreen_presenter.h"
 #include "game_desktop/screen_check.h"
@@ -19,9 +19,11 @@ struct WindowSize {
     int height;
 };
 
-class SampleScreensFit : public kaddo_sample_testing::SampleSceneFixture, public ::testing::WithParamInterface<WindowSize> {
+class SampleScreensFit : public kaddo_sample_testing::SampleSceneFixture,
+                         public ::testing::WithParamInterface<WindowSize> {
 protected:
-    SampleScreensFit() : SampleSceneFixture(GetParam().width, GetParam().height), desk(GetParam().width, GetParam().height) {}
+    SampleScreensFit()
+        : SampleSceneFixture(GetParam().width, GetParam().height), desk(GetParam().width, GetParam().height) {}
     void SetUp() override {
         ASSERT_TRUE(desk.Ok());
         SampleSceneFixture::SetUp();
@@ -64,7 +66,8 @@ TEST_P(SampleScreensFit, TheWorldTheStorageAndTheBuilderWithItsQueueAndNeedsFit)
     TapOn(BarButton("Inventory"));
 
     // A recipe of two materials, one of them short, left showing by the bench with the screen closed.
-    controller->PlayerInventory->RemoveItem(builder.PossibleItems()->at(1)->Item->CraftingReqirements().back().Item, 10);
+    controller->PlayerInventory->RemoveItem(builder.PossibleItems()->at(1)->Item->CraftingReqirements().back().Item,
+                                            10);
     TapOn(builder.PossibleItems()->at(1)->GetObject());
     TapOn(*builder.GetObject().Find("Close"));
     ExpectSound("NeedsByTheBench");

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
 
 namespace desktop_check {
 namespace {
@@ -95,7 +95,8 @@ std::vector<std::string> ScreenFaults(engine::Engine& engine, engine::sdl::Offsc
     for (const engine::SceneObject* root : engine.AllObjects()) {
         const auto* canvas = root->GetComponent<engine::Canvas>();
         if (!canvas || !canvas->IsActiveAndEnabled()) continue;
-        if (root->Parent() && root->Parent()->GetComponentInParent<engine::Canvas>()) continue;  // drawn with its outer canvas
+        if (root->Parent() && root->Parent()->GetComponentInParent<engine::Canvas>())
+            continue;  // drawn with its outer canvas
         walk.Visit(*root, 1, -1);
     }
 
@@ -123,10 +124,14 @@ std::vector<std::string> ScreenFaults(engine::Engine& engine, engine::sdl::Offsc
         const engine::sdl::TextSize size = measurer.Measure(c);
         const auto w = static_cast<float>(size.width), h = static_cast<float>(size.height);
         float x = c.rect.x, y = c.rect.y + c.rect.height - h;  // top-aligned, y up
-        if (c.halign == engine::HAlign::Center) x += (c.rect.width - w) / 2;
-        else if (c.halign == engine::HAlign::Right) x += c.rect.width - w;
-        if (c.valign == engine::VAlign::Middle) y -= (c.rect.height - h) / 2;
-        else if (c.valign == engine::VAlign::Bottom) y -= c.rect.height - h;
+        if (c.halign == engine::HAlign::Center)
+            x += (c.rect.width - w) / 2;
+        else if (c.halign == engine::HAlign::Right)
+            x += c.rect.width - w;
+        if (c.valign == engine::VAlign::Middle)
+            y -= (c.rect.height - h) / 2;
+        else if (c.valign == engine::VAlign::Bottom)
+            y -= c.rect.height - h;
         d.ink = {x, y, w, h};
         const std::string who = PathOf(*d.object) + " \"" + d.shown + "\"";
         if (w > c.rect.width + kSlack || h > c.rect.height + kSlack) {
@@ -137,8 +142,9 @@ std::vector<std::string> ScreenFaults(engine::Engine& engine, engine::sdl::Offsc
         }
         if (!Inside(d.ink, screenRect)) faults.push_back(who + " runs off the screen: " + Box(d.ink));
         if (d.backdrop >= 0 && !Inside(d.ink, walk.drawn[static_cast<std::size_t>(d.backdrop)].screen))
-            faults.push_back(who + " spills out of " + PathOf(*walk.drawn[static_cast<std::size_t>(d.backdrop)].object) +
-                             ": " + Box(d.ink) + " on " + Box(walk.drawn[static_cast<std::size_t>(d.backdrop)].screen));
+            faults.push_back(who + " spills out of " +
+                             PathOf(*walk.drawn[static_cast<std::size_t>(d.backdrop)].object) + ": " + Box(d.ink) +
+                             " on " + Box(walk.drawn[static_cast<std::size_t>(d.backdrop)].screen));
     }
 
     // Neighbours on one backdrop: a label over another label, or over a picture that is not under it.

@@ -1,35 +1,35 @@
 // The farm's and the tutorial's screens as the desktop draws them: in every state of the screen table each label
 // fits its box at the real font and no sprite falls back to a placeholder; every authored text is tried in the box that shows it.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "backends/sdl/offscreen_presenter.h"
+#include "game/content/item_catalog.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
-#include "game/content/item_catalog.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
+#include "game/scenes/farm_scene_fixture.h"
+#include "game/scenes/screen_states.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/pop_up_manager.h"
-#include "game/ui/quest_ui_controller.h"
-#include "game/ui/quest/quest_item_controller.h"
 #include "game/ui/hud/hud_controller.h"
 #include "game/ui/inventory/inventory_ui_controller.h"
 #include "game/ui/inventory/item_ui_controller.h"
+#include "game/ui/pop_up_manager.h"
+#include "game/ui/quest/quest_item_controller.h"
+#include "game/ui/quest_ui_controller.h"
 #include "game/ui/shop/item_shop_ui_controller.h"
 #include "game/ui/shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
-#include "kaddo/inventory_controller.h"
-#include "game/scenes/farm_scene_fixture.h"
-#include "game/scenes/screen_states.h"
 #include "game_desktop/screen_check.h"
+#include "kaddo/inventory_controller.h"
 
 namespace {
 
@@ -135,7 +135,8 @@ TEST_F(TilePopUps, APopUpIsReadableAndNeverUnderTheHUDOnTheTopRowOrElsewhere) {
         // The "bag full" banner hangs from the same face as the hand's icons.
         if (c.bagFull) c.tile->objBagInfo->SetActive(true);
         h.Step(20);  // the show animation has ended
-        SaveShot(desk, h.engine, std::string("TilePopUp_") + c.tile->GetObject().GetName() + (c.bagFull ? "_BagFull" : ""));
+        SaveShot(desk, h.engine,
+                 std::string("TilePopUp_") + c.tile->GetObject().GetName() + (c.bagFull ? "_BagFull" : ""));
         const engine::Rect pop = DrawnBounds(h.engine, c.bagFull ? "PopBagFull" : "PopFrame");
         ASSERT_GT(pop.height, 0);
         EXPECT_GE(pop.height, 44) << "readable";
@@ -336,16 +337,16 @@ protected:
             for (const auto& tile : land->arrTiles) {
                 const engine::Vec3 p = cam.WorldToScreenPoint(tile->GetObject().Position());
                 const float half = cam.PixelsPerUnit() / 2;
-                EXPECT_TRUE(p.x - half >= area.x - 1 && p.x + half <= area.x + area.width + 1 && p.y - half >= area.y - 1 &&
-                            p.y + half <= area.y + area.height + 1)
-                    << land->GetObject().GetName() << "/" << tile->GetObject().GetName() << " at (" << p.x << ", " << p.y
-                    << ") leaves the free area " << area.width << "x" << area.height << " at (" << area.x << ", " << area.y
-                    << ")";
+                EXPECT_TRUE(p.x - half >= area.x - 1 && p.x + half <= area.x + area.width + 1 &&
+                            p.y - half >= area.y - 1 && p.y + half <= area.y + area.height + 1)
+                    << land->GetObject().GetName() << "/" << tile->GetObject().GetName() << " at (" << p.x << ", "
+                    << p.y << ") leaves the free area " << area.width << "x" << area.height << " at (" << area.x << ", "
+                    << area.y << ")";
             }
         }
         const float largest = std::min(area.width / world.width, area.height / world.height);
-        EXPECT_GE(cam.PixelsPerUnit(), 0.97f * largest) << "tiles of " << cam.PixelsPerUnit() << " px where " << largest
-                                                        << " px fit";
+        EXPECT_GE(cam.PixelsPerUnit(), 0.97f * largest)
+            << "tiles of " << cam.PixelsPerUnit() << " px where " << largest << " px fit";
         SaveShot(h.engine.Screen().width == 1600 ? large : desk, h.engine, "FarmFraming_" + what);
     }
     engine::sdl::OffscreenPresenter desk;

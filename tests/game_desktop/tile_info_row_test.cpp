@@ -1,12 +1,12 @@
 // The hand's tile pop-up as the desktop draws it, at two window sizes: its cells stand in one row centred over the
 // tile it speaks of, just clear of the tile's top edge, and the days-left label fits its own cell at the real font.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "backends/sdl/offscreen_presenter.h"
 #include "game/farming/land_controller.h"
@@ -72,8 +72,9 @@ TEST(TileInfoRow, ADryCropsPopUpStandsCentredOverItsTileWithItsDaysLeftInACellOf
                 labels.push_back(&c);
         }
         if (const char* dir = std::getenv("FARM_SCREENSHOT_DIR"); dir && *dir) {
-            EXPECT_TRUE(engine::sdl::SavePicture(desk.Paint(p.h.engine.Draw()),
-                                                 std::string(dir) + "/TileInfoRow_" + std::to_string(size.width) + ".png"));
+            EXPECT_TRUE(
+                engine::sdl::SavePicture(desk.Paint(p.h.engine.Draw()),
+                                         std::string(dir) + "/TileInfoRow_" + std::to_string(size.width) + ".png"));
         }
         ASSERT_EQ(cells.size(), 3u) << "water, the crop it grows into, the days left";
         ASSERT_EQ(labels.size(), 1u);
@@ -86,9 +87,8 @@ TEST(TileInfoRow, ADryCropsPopUpStandsCentredOverItsTileWithItsDaysLeftInACellOf
 
         const DrawCommand& label = *labels.front();
         EXPECT_EQ(label.runs.front().text, "2d");
-        const auto cell = std::find_if(cells.begin(), cells.end(), [&](const DrawCommand* c) {
-            return c->rect.Contains(label.rect.Center());
-        });
+        const auto cell = std::find_if(cells.begin(), cells.end(),
+                                       [&](const DrawCommand* c) { return c->rect.Contains(label.rect.Center()); });
         ASSERT_NE(cell, cells.end()) << "the label stands on a cell of the row";
         EXPECT_TRUE(Inside(label.rect, (*cell)->rect)) << "inside its cell";
         const engine::sdl::TextSize measured = desk.Measure(label);
@@ -119,7 +119,8 @@ TEST(LargerWindow, TheScreensAfterAChoiceAndTheLessonsStepsFitAt1600x900) {
         if (const char* dir = std::getenv("FARM_SCREENSHOT_DIR"); dir && *dir) {
             std::string file;
             for (const char c : row.name) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-            EXPECT_TRUE(engine::sdl::SavePicture(desk.Paint(p.h.engine.Draw()), std::string(dir) + "/1600_" + file + ".png"));
+            EXPECT_TRUE(
+                engine::sdl::SavePicture(desk.Paint(p.h.engine.Draw()), std::string(dir) + "/1600_" + file + ".png"));
         }
         const auto faults = desktop_check::ScreenFaults(p.h.engine, desk);
         EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);

@@ -1,11 +1,11 @@
 // The build queue and the storages: countdown, refusals, crafting with and without the global storage, collection,
 // the shared global storage and the storage moves.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kaddo/builder_controller.h"
 #include "kaddo/framework_texts.h"
@@ -164,11 +164,8 @@ TEST(BuilderGlobalStorageTest, TheGlobalStoragePaysFirstAndTheBagTheRest) {
         int globalAfter;  ///< NoStack: the stack is gone
         int heldAfter;
     } cases[] = {
-        {3, 4, true, NoStack, 2},
-        {8, 4, true, 3, 4},
-        {5, 0, true, NoStack, NoStack},
-        {0, 5, true, NoStack, NoStack},
-        {2, 2, false, 2, 2},
+        {3, 4, true, NoStack, 2},       {8, 4, true, 3, 4},  {5, 0, true, NoStack, NoStack},
+        {0, 5, true, NoStack, NoStack}, {2, 2, false, 2, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "global " << c.global << " held " << c.held);

@@ -1,8 +1,8 @@
 // Inventories: the add and remove rules, events on every request, identity versus identifier, moves, registration.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <climits>
+
+#include <gtest/gtest.h>
 
 #include "kaddo/inventory_controller.h"
 #include "kaddo/kaddo_controller.h"
@@ -22,7 +22,8 @@ protected:
     InventoryController* MakeInventory(const std::string& name, Calls* adds = nullptr, Calls* removes = nullptr) {
         auto* inv = h.engine.CreateObject(name)->AddComponent<InventoryController>();
         if (adds) inv->OnAddEvent().AddListener([adds](InventoryItem* i, int a) { adds->emplace_back(i, a); });
-        if (removes) inv->OnRemoveEvent().AddListener([removes](InventoryItem* i, int a) { removes->emplace_back(i, a); });
+        if (removes)
+            inv->OnRemoveEvent().AddListener([removes](InventoryItem* i, int a) { removes->emplace_back(i, a); });
         return inv;
     }
     /// Puts a stack in place as authored scene data would, without any event or rule.
@@ -36,7 +37,8 @@ protected:
     }
     static int Occurrences(const InventoryController* inv) {
         const auto& all = InventoryController::AllInventories();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [inv](const auto& hd) { return hd.Get() == inv; }));
+        return static_cast<int>(
+            std::count_if(all.begin(), all.end(), [inv](const auto& hd) { return hd.Get() == inv; }));
     }
 
     Harness h;
@@ -49,7 +51,7 @@ protected:
 TEST_F(InventoryTest, AddFollowsStackMaximumAndCapacity) {
     constexpr int None = -1;
     struct Case {
-        int held;  ///< X's stack before; None: not held (15: authored above the maximum)
+        int held;   ///< X's stack before; None: not held (15: authored above the maximum)
         bool full;  ///< the other places of a capacity-2 inventory are all taken
         int amount;
         int after;  ///< X's stack after; None: no stack
@@ -73,7 +75,8 @@ TEST_F(InventoryTest, AddFollowsStackMaximumAndCapacity) {
         {15, false, -3, 10, 2, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "held " << c.held << (c.full ? " full" : " room") << " amount " << c.amount);
+        SCOPED_TRACE(::testing::Message()
+                     << "held " << c.held << (c.full ? " full" : " room") << " amount " << c.amount);
         Calls added;
         auto* inv = MakeInventory("Bag", &added);
         inv->SetLimit(false);
@@ -115,8 +118,8 @@ TEST_F(InventoryTest, CapacityCountsStacksAndOnlyLimitsNewOnes) {
         int stacksBefore;
         bool takesNew;
     } cases[] = {
-        {false, 0, 0, false}, {false, 0, 1, false},         {false, 3, 2, true},
-        {false, 3, 3, false}, {false, 3, 4, false},         {true, 0, 1, true},
+        {false, 0, 0, false}, {false, 0, 1, false},          {false, 3, 2, true},
+        {false, 3, 3, false}, {false, 3, 4, false},          {true, 0, 1, true},
         {true, 2, 5, true},   {false, 4294967295u, 3, true}, {false, 2147483648u, 3, true},
     };
     InventoryItem fillers[5] = {InventoryItem({.ItemName = "F0"}), InventoryItem({.ItemName = "F1"}),
@@ -153,7 +156,7 @@ TEST_F(InventoryTest, RemoveDeletesAStackAsSoonAsNothingWouldBeLeft) {
         int held, amount, after;
         bool returns;
     } cases[] = {
-        {5, 3, 2, true},     {5, 5, None, false}, {5, 6, None, false},         {5, -2, 7, true},
+        {5, 3, 2, true},     {5, 5, None, false},    {5, 6, None, false},         {5, -2, 7, true},
         {0, 0, None, false}, {None, 3, None, false}, {5, INT_MIN, INT_MAX, true}, {5, INT_MAX, None, false},
     };
     for (const auto& c : cases) {
@@ -202,10 +205,10 @@ TEST_F(InventoryTest, EveryRequestRaisesItsEventWithTheRequestedAmount) {
     auto* inv = MakeInventory("Bag", &adds, &removes);
     inv->SetLimit(false);
     inv->SetCapacity(1);
-    inv->AddItem(&x, 25);      // part taken
-    inv->AddItem(&x, 3);       // nothing taken: the stack is full
-    inv->AddItem(&other, 2);   // nothing taken: no room
-    inv->AddItem(&x, 0);       // nothing asked
+    inv->AddItem(&x, 25);        // part taken
+    inv->AddItem(&x, 3);         // nothing taken: the stack is full
+    inv->AddItem(&other, 2);     // nothing taken: no room
+    inv->AddItem(&x, 0);         // nothing asked
     inv->RemoveItem(&other, 4);  // not held
     inv->RemoveItem(&x, 0);
     EXPECT_EQ(adds, (Calls{{&x, 25}, {&x, 3}, {&other, 2}, {&x, 0}}));
@@ -301,8 +304,8 @@ TEST_F(InventoryTest, MovesGiveUpExactlyWhatTheTargetTook) {
         bool returns;
         int added, removed;  ///< the amounts both events carry
     } cases[] = {
-        {Room, 20, -1, 7, false, 7, 7},  {Stack6, 7, 3, 10, true, 7, 4}, {Room, -3, 7, 0, true, 0, 0},
-        {Full, 5, 7, -1, true, 5, 0},    {Authored15, 3, 7, 10, true, 3, 0}, {Room, 3, 4, 3, true, 3, 3},
+        {Room, 20, -1, 7, false, 7, 7}, {Stack6, 7, 3, 10, true, 7, 4},     {Room, -3, 7, 0, true, 0, 0},
+        {Full, 5, 7, -1, true, 5, 0},   {Authored15, 3, 7, 10, true, 3, 0}, {Room, 3, 4, 3, true, 3, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "target " << c.target << " amount " << c.amount);

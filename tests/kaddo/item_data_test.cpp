@@ -1,13 +1,13 @@
 // The authored item format: defaults, references by name, errors that name their place, and the shipped content.
-#include <gtest/gtest.h>
+#include "kaddo/item_data.h"
+
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
-#include "kaddo/item_data.h"
+#include <gtest/gtest.h>
 
 namespace Torvane::Kaddo {
 namespace {
@@ -150,7 +150,8 @@ TEST_F(ItemFolderTest, TheMessageReadsAsOneLine) {
         (void)LoadItemFolder(folder);
         FAIL() << "loaded";
     } catch (const engine::EngineError& e) {
-        EXPECT_STREQ(e.what(), "Items/crops.json, entry 1 (\"Corn\"), field \"m_MaxAmount\": a stack must hold at least 1");
+        EXPECT_STREQ(e.what(),
+                     "Items/crops.json, entry 1 (\"Corn\"), field \"m_MaxAmount\": a stack must hold at least 1");
     }
 }
 
@@ -169,10 +170,12 @@ TEST_F(ItemFolderTest, GameKindsReadTheirOwnFields) {
                                      },
                                      [](InventoryItem& item, ItemEntryReader& r, const ItemNameResolver& resolve) {
                                          std::string next = r.Text("upgrade", "");
-                                         if (!next.empty()) static_cast<ToolItem&>(item).upgrade = resolve(next, "upgrade");
+                                         if (!next.empty())
+                                             static_cast<ToolItem&>(item).upgrade = resolve(next, "upgrade");
                                      },
                                      [](const InventoryItem& item, ItemEntryReader& r) {
-                                         if (static_cast<const ToolItem&>(item).intUses < 1) r.Fail("intUses", "at least 1");
+                                         if (static_cast<const ToolItem&>(item).intUses < 1)
+                                             r.Fail("intUses", "at least 1");
                                      },
                                  });
     Write("tools.json", R"([ { "kind": "TestTool", "m_ItemName": "Hoe", "intUses": 4, "upgrade": "golden hoe" },

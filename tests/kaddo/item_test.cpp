@@ -1,7 +1,7 @@
 // Item definitions: flag words, identifiers, the amount record and the refused icon change.
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 #include "engine/log.h"
 #include "kaddo/inventory_item.h"

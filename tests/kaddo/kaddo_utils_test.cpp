@@ -1,6 +1,6 @@
 // The framework utilities: integer and float draws on scripted bytes, vector and boolean draws, list picks, child
 // ordering, get-or-add and the null tests.
-#include <gtest/gtest.h>
+#include "kaddo/kaddo_utils.h"
 
 #include <climits>
 #include <cmath>
@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "kaddo/item_lists.h"
-#include "kaddo/kaddo_utils.h"
 #include "support/harness.h"
 
 namespace Torvane::Kaddo {
@@ -58,8 +59,8 @@ TEST_F(ScriptedBytesTest, IntegerDrawsRejectTheIncompleteLastBlockAndAcceptBound
         {0, 1, {0xDEADBEEF}, 0, 4},
         {-300, 300, {599}, 299, 4},
         {-300, 300, {600}, -300, 4},
-        {0, 3, {0xFFFFFFFF, 4}, 1, 8},      // 0xFFFFFFFF lies in the incomplete block of width 3
-        {0, 4, {0xFFFFFFFF}, 3, 4},         // a power of two rejects nothing
+        {0, 3, {0xFFFFFFFF, 4}, 1, 8},  // 0xFFFFFFFF lies in the incomplete block of width 3
+        {0, 4, {0xFFFFFFFF}, 3, 4},     // a power of two rejects nothing
         {INT_MIN, INT_MAX, {0xFFFFFFFF, 0xFFFFFFFE}, INT_MAX - 1, 8},  // the widest width, taken in 64 bits
     };
     for (const auto& c : cases) {
@@ -81,12 +82,10 @@ TEST_F(ScriptedBytesTest, FloatDrawsCutTheBoundsToThousandthsInSinglePrecision) 
         float result;
     } cases[] = {
         {0.7f, 0.9f, 0, 0.7f},  // 0.7f * 1000 is 700 in float; widened to double it would cut to 699
-        {1.5f, 0.5f, 0, 0.5f},
-        {0.5f, 1.5f, 999, 1.499f},
-        {-0.0005f, 0.0015f, 7, 0.0f},  // the bounds cut to 0 and 1
-        {0.2519f, 0.9f, 0, 0.251f},
-        {nan, 1.0f, 0, 0.0f},          // NaN counts as 0
-        {1e10f, 0.0f, 5, 0.005f},      // saturates to the int range instead of wrapping
+        {1.5f, 0.5f, 0, 0.5f},        {0.5f, 1.5f, 999, 1.499f},
+        {-0.0005f, 0.0015f, 7, 0.0f},                        // the bounds cut to 0 and 1
+        {0.2519f, 0.9f, 0, 0.251f},   {nan, 1.0f, 0, 0.0f},  // NaN counts as 0
+        {1e10f, 0.0f, 5, 0.005f},                            // saturates to the int range instead of wrapping
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "range " << c.min << ".." << c.max);

@@ -1,10 +1,10 @@
 // Loot boxes with scripted engine floats, the item amount list operations and the inventory adapter's forwarding.
-#include <gtest/gtest.h>
-
 #include <any>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/random.h"
 #include "kaddo/framework_texts.h"
@@ -39,12 +39,8 @@ TEST(LootBoxTest, ADrawGrantsWhenTheDropChanceIsBelowItTimes100) {
         std::vector<float> draws;
         int granted;
     } cases[] = {
-        {70, 3, {0.71f, 0.5f, 1.0f}, 2},
-        {70, 1, {0.7f}, 0},  // strictly below: an equal draw grants nothing
-        {100, 2, {1.0f, 1.0f}, 0},
-        {0, 1, {0.0f}, 0},
-        {0, 1, {0.01f}, 1},
-        {50, 0, {}, 0},
+        {70, 3, {0.71f, 0.5f, 1.0f}, 2}, {70, 1, {0.7f}, 0},  // strictly below: an equal draw grants nothing
+        {100, 2, {1.0f, 1.0f}, 0},       {0, 1, {0.0f}, 0},  {0, 1, {0.01f}, 1}, {50, 0, {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "chance " << c.chance << " max " << c.maxAmount);
@@ -122,7 +118,9 @@ protected:
     void HandleItemRemoved(InventoryItem* item, int amount, std::any parsed) override {
         calls->emplace_back("removed", item, amount, std::any_cast<std::string>(parsed));
     }
-    std::any GetTargetItem(InventoryItem* item) override { return item ? "foreign " + item->ItemName() : std::string(); }
+    std::any GetTargetItem(InventoryItem* item) override {
+        return item ? "foreign " + item->ItemName() : std::string();
+    }
 };
 
 class WrapperTest : public ::testing::Test {

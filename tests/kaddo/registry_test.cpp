@@ -45,7 +45,8 @@ TEST(KaddoLookupTest, NamesIgnoreCaseAndTheFirstEntryWins) {
 
 TEST(KaddoLookupTest, EqualIdentifiersFindTheFirstDefinition) {
     Harness h;
-    InventoryItem first({.ItemName = "Twin", .Description = "same"}), second({.ItemName = "Twin", .Description = "same"});
+    InventoryItem first({.ItemName = "Twin", .Description = "same"}),
+        second({.ItemName = "Twin", .Description = "same"});
     InventoryItem other({.ItemName = "Other"});
     auto* reg = h.engine.CreateObject("Registry")->AddComponent<ListRegistry>();
     reg->items = {nullptr, &first, &second, &other};
@@ -58,7 +59,8 @@ TEST(KaddoLookupTest, EqualIdentifiersFindTheFirstDefinition) {
 
 TEST(KaddoLookupTest, CraftableItemsIsAFreshListInRegistryOrder) {
     Harness h;
-    InventoryItem a({.ItemName = "A", .Craftable = true}), b({.ItemName = "B"}), c({.ItemName = "C", .Craftable = true});
+    InventoryItem a({.ItemName = "A", .Craftable = true}), b({.ItemName = "B"}),
+        c({.ItemName = "C", .Craftable = true});
     auto* reg = h.engine.CreateObject("Registry")->AddComponent<ListRegistry>();
     reg->items = {&a, nullptr, &b, &c};
     auto list = reg->CraftableItems();

@@ -1,5 +1,7 @@
 // The builder screen: the amount field, crafting the typed amount, availability colours, build rows with their
 // complete button, opening and closing, and the guards while a reference is missing.
+#include "kaddo_ui/builder_hud.h"
+
 #include <gtest/gtest.h>
 
 #include "fixture.h"
@@ -7,7 +9,6 @@
 #include "kaddo/framework_texts.h"
 #include "kaddo/kaddo_error.h"
 #include "kaddo/storage_controller.h"
-#include "kaddo_ui/builder_hud.h"
 #include "kaddo_ui/kaddo_ui_texts.h"
 
 namespace Torvane::Kaddo::testing {
@@ -48,7 +49,10 @@ TEST_F(BuilderHudTest, AmountFieldReadsWritesAndFilters) {
         int value;  ///< -1: the read fails quoting `quoted`
         const char* quoted;
     };
-    for (const Read c : {Read{"3x", 3, ""}, {"007x", 7, ""}, {"abc", -1, ""}, {"4.x", -1, "4."},
+    for (const Read c : {Read{"3x", 3, ""},
+                         {"007x", 7, ""},
+                         {"abc", -1, ""},
+                         {"4.x", -1, "4."},
                          {"99999999999x", -1, "99999999999"}}) {
         Field(c.text);
         if (c.value >= 0) {
@@ -77,8 +81,12 @@ TEST_F(BuilderHudTest, AmountFieldReadsWritesAndFilters) {
         bool increase;
         const char* text;
     };
-    for (const Step c : {Step{"1x", false, "1x"}, {"0x", false, "1x"}, {"5x", true, "6x"}, {"99x", true, "99x"},
-                         {"2147483647x", true, "99x"}, {"2147483647x", false, "99x"}}) {
+    for (const Step c : {Step{"1x", false, "1x"},
+                         {"0x", false, "1x"},
+                         {"5x", true, "6x"},
+                         {"99x", true, "99x"},
+                         {"2147483647x", true, "99x"},
+                         {"2147483647x", false, "99x"}}) {
         Field(c.typed);
         if (c.increase)
             hud->IncreaseCraftAmount();
@@ -147,8 +155,11 @@ TEST_F(BuilderHudTest, NonCraftableRowsAreNotSelected) {
 
 TEST_F(BuilderHudTest, RowColoursFollowTheInventoryAndTheGlobalStorage) {
     // A beam's list has an empty entry before its 2 wood: it asks for nothing, for the colour as for crafting.
-    InventoryItem beam{{.ItemName = "Beam", .CraftingRequirements = {{nullptr, 4}, {&wood, 2}}, .Craftable = true,
-                        .MaxAmount = 10, .BuildTime = 1}};
+    InventoryItem beam{{.ItemName = "Beam",
+                        .CraftingRequirements = {{nullptr, 4}, {&wood, 2}},
+                        .Craftable = true,
+                        .MaxAmount = 10,
+                        .BuildTime = 1}};
     registry->items.insert(registry->items.begin() + 3, &beam);
     struct Case {
         bool global;
@@ -157,8 +168,12 @@ TEST_F(BuilderHudTest, RowColoursFollowTheInventoryAndTheGlobalStorage) {
     };
     hud->Show(builder, bag);
     InventoryController* global = StorageController::GlobalStorage();
-    for (const Case c : {Case{false, 5, 0, true, true}, {false, 4, 5, false, true}, {false, 1, 5, false, false},
-                         {true, 2, 3, true, true}, {true, 1, 1, false, true}, {true, 1, 0, false, false},
+    for (const Case c : {Case{false, 5, 0, true, true},
+                         {false, 4, 5, false, true},
+                         {false, 1, 5, false, false},
+                         {true, 2, 3, true, true},
+                         {true, 1, 1, false, true},
+                         {true, 1, 0, false, false},
                          {true, 2, 2, false, true}}) {
         bag->Items().clear();
         global->Items().clear();

@@ -1,9 +1,9 @@
 // The shared set-up of the framework screen tests: an engine with the row templates, a registry and a few items.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
 #include "engine/ui/layout.h"
@@ -46,10 +46,18 @@ protected:
     testing_support::Harness h;
     InventoryItem wood{{.ItemName = "Wood", .MaxAmount = 50, .AssetName = "WoodAsset"}};
     InventoryItem stone{{.ItemName = "Stone", .MaxAmount = 50, .AssetName = "StoneAsset"}};
-    InventoryItem plank{{.ItemName = "Plank", .CraftingRequirements = {{&wood, 5}}, .Craftable = true, .MaxAmount = 10,
-                         .BuildTime = 1, .AssetName = "PlankAsset"}};
-    InventoryItem wall{{.ItemName = "Wall", .CraftingRequirements = {{&wood, 2}, {&stone, 3}}, .Craftable = true,
-                        .MaxAmount = 10, .BuildTime = 2, .AssetName = "WallAsset"}};
+    InventoryItem plank{{.ItemName = "Plank",
+                         .CraftingRequirements = {{&wood, 5}},
+                         .Craftable = true,
+                         .MaxAmount = 10,
+                         .BuildTime = 1,
+                         .AssetName = "PlankAsset"}};
+    InventoryItem wall{{.ItemName = "Wall",
+                        .CraftingRequirements = {{&wood, 2}, {&stone, 3}},
+                        .Craftable = true,
+                        .MaxAmount = 10,
+                        .BuildTime = 2,
+                        .AssetName = "WallAsset"}};
     InventoryItem key{{.ItemName = "Key", .InvisibleInInventory = true, .MaxAmount = 5, .AssetName = "KeyAsset"}};
     TestRegistry* registry = nullptr;
     InventoryController* bag = nullptr;

@@ -90,8 +90,12 @@ TEST_F(GridPanelTest, ShowIfNoChildrenFollowsTheWatchedChildCount) {
         bool inactiveChild;
         float alpha;
     };
-    for (const Case c : {Case{false, 0, false, 1}, {false, 1, false, 0}, {false, 1, true, 0}, {true, 0, false, 0},
-                         {true, 1, false, 1}, {true, 1, true, 1}}) {
+    for (const Case c : {Case{false, 0, false, 1},
+                         {false, 1, false, 0},
+                         {false, 1, true, 0},
+                         {true, 0, false, 0},
+                         {true, 1, false, 1},
+                         {true, 1, true, 1}}) {
         engine::SceneObject* watched = h.engine.CreateObject("Watched");
         for (int i = 0; i < c.children; ++i) h.engine.CreateObject("Child", watched)->SetActive(!c.inactiveChild);
         auto* show = h.engine.CreateObject("Hint")->AddComponent<Torvane::UI::ShowIfNoChildren>();

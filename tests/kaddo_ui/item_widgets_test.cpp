@@ -1,12 +1,13 @@
 // The item widgets: amount texts, renaming, template errors, highlight isolation, the details card and the
 // needed-items panel's position.
+#include "kaddo_ui/item_widgets.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/world/world.h"
 #include "fixture.h"
 #include "kaddo/framework_texts.h"
 #include "kaddo/kaddo_error.h"
-#include "kaddo_ui/item_widgets.h"
 #include "kaddo_ui/kaddo_ui_texts.h"
 
 namespace Torvane::Kaddo::testing {
@@ -20,8 +21,14 @@ TEST_F(WidgetTest, ItemRowAmountTextFollowsTheDisplaySwitch) {
         int amount;
         const char* shown;
     };
-    for (const Case c : {Case{false, 0, ""}, {false, 3, ""}, {false, 12, ""}, {false, -2, ""}, {true, 0, "None"},
-                         {true, 3, "3x"}, {true, 12, "12x"}, {true, -2, "-2x"}}) {
+    for (const Case c : {Case{false, 0, ""},
+                         {false, 3, ""},
+                         {false, 12, ""},
+                         {false, -2, ""},
+                         {true, 0, "None"},
+                         {true, 3, "3x"},
+                         {true, 12, "12x"},
+                         {true, -2, "-2x"}}) {
         ItemElement* row = ItemElement::Create(&wood, c.amount);
         row->DisplayAmount(c.display);
         EXPECT_EQ(row->AmountText->GetText(), c.shown) << c.display << " " << c.amount;
@@ -89,7 +96,9 @@ TEST_F(WidgetTest, HighlightIsEachRowsOwnAndRedrawsThePattern) {
     ItemElement* first = ItemElement::Create(&wood, 1, parent);
     ItemElement* second = ItemElement::Create(&stone, 1, parent);
     auto active = [](ItemElement* row) { return MaterialOf(row->HighlightImage)->GetFloat(ui_texts::ActiveValue, -1); };
-    auto pattern = [](ItemElement* row) { return MaterialOf(row->HighlightImage)->GetVector(ui_texts::RandomizerValue); };
+    auto pattern = [](ItemElement* row) {
+        return MaterialOf(row->HighlightImage)->GetVector(ui_texts::RandomizerValue);
+    };
 
     first->AddHighlight();
     EXPECT_EQ(active(first), 1);
@@ -159,8 +168,10 @@ TEST_F(DetailsTest, ShowsCraftableItemsWithRequirementsAndClearsThemForOthers) {
 }
 
 TEST_F(DetailsTest, AnEmptyRequirementEntryMakesNoRow) {
-    InventoryItem gate{{.ItemName = "Gate", .CraftingRequirements = {{&wood, 1}, {nullptr, 3}, {&stone, 2}},
-                        .Craftable = true, .MaxAmount = 1}};
+    InventoryItem gate{{.ItemName = "Gate",
+                        .CraftingRequirements = {{&wood, 1}, {nullptr, 3}, {&stone, 2}},
+                        .Craftable = true,
+                        .MaxAmount = 1}};
     details->DisplayDetails(&gate);
     ASSERT_EQ(group->ChildCount(), 2);
     EXPECT_EQ(group->Child(0)->GetName(), "ItemInstance_WoodAsset");
@@ -263,7 +274,8 @@ TEST_F(NeededItemsTest, AnEmptyEntryMakesNoRowAndNoLayoutMakesNoneAtAll) {
     panel->ShowPanel(anchor, &list);
     h.Step();
     EXPECT_TRUE(h.engine.FindComponents<SimpleItemElement>(true).empty());
-    EXPECT_EQ(Errors(), (Lines{std::string(ui_texts::NeededItemsWithoutLayout), std::string(ui_texts::NeededItemsWithoutCamera)}));
+    EXPECT_EQ(Errors(), (Lines{std::string(ui_texts::NeededItemsWithoutLayout),
+                               std::string(ui_texts::NeededItemsWithoutCamera)}));
     EXPECT_EQ(panel->CurrentAnchor(), anchor);
 }
 

@@ -1,10 +1,10 @@
 // Every picture the item framework's sample scene draws, with its storage and its builder open, is one the content
 // check looks up before the window opens.
-#include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/world/world.h"
 #include "game/content/game_content.h"
@@ -39,9 +39,8 @@ TEST(SamplePictures, EveryPictureTheSampleDrawsIsCheckedBeforeTheWindowOpens) {
     h.Step();
 
     for (const auto& [sprite, where] : drawn)
-        EXPECT_TRUE(checked.contains(sprite))
-            << "\"" << sprite << "\" is drawn in " << where
-            << " but not checked at the start: add it to the scene picture list";
+        EXPECT_TRUE(checked.contains(sprite)) << "\"" << sprite << "\" is drawn in " << where
+                                              << " but not checked at the start: add it to the scene picture list";
     EXPECT_TRUE(drawn.contains("SampleStorage"));  // the walk really drew the scene
     engine::AssetDatabase::Current().Prefabs().Clear();
 }

@@ -1,6 +1,4 @@
 // The sample scene: holding the pointer on the box or the builder opens their screens, hiding closes them.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -8,13 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/ui/ui_system.h"
 #include "engine/world/world.h"
 #include "fixture.h"
-#include "sample_fixture.h"
 #include "kaddo/kaddo_controller.h"
 #include "kaddo_ui/grid_inventory_panel.h"
 #include "kaddo_ui/kaddo_sample_scene.h"
+#include "sample_fixture.h"
 
 namespace Torvane::Kaddo::testing {
 namespace {
@@ -34,14 +34,16 @@ protected:
     }
     /// The desktop draws a labelled block for a name with no picture file; a shipped scene must never show one.
     static void ExpectPicture(const std::string& sprite, const std::string& shownFor) {
-        const std::filesystem::path picture = std::filesystem::path(FARM_SOURCE_DIR) / "data" / "sprites" / (sprite + ".png");
+        const std::filesystem::path picture =
+            std::filesystem::path(FARM_SOURCE_DIR) / "data" / "sprites" / (sprite + ".png");
         EXPECT_FALSE(sprite.empty()) << shownFor << " has no picture named";
         EXPECT_TRUE(std::filesystem::exists(picture)) << shownFor << ": no picture " << picture;
     }
     [[nodiscard]] GridInventoryPanel& Grid() const { return *h.engine.FindComponent<GridInventoryPanel>(true); }
     [[nodiscard]] CraftNeedsTracker& Needs() const { return *h.engine.FindComponent<CraftNeedsTracker>(true); }
     [[nodiscard]] static InventoryController& Shared() { return *StorageController::GlobalStorage(); }
-    [[nodiscard]] static ItemElement* RowOf(const std::vector<engine::Handle<ItemElement>>& rows, const std::string& name) {
+    [[nodiscard]] static ItemElement* RowOf(const std::vector<engine::Handle<ItemElement>>& rows,
+                                            const std::string& name) {
         for (const auto& row : rows)
             if (row && !row->GetObject().IsDestroyRequested() && row->Item->ItemName() == name) return row.Get();
         return nullptr;
@@ -56,7 +58,8 @@ protected:
         std::vector<std::pair<std::string, std::string>> rows;
         engine::SceneObject* layout = ObjectOf(Needs().Panel->ItemLayout);
         for (int i = 0; i < layout->ChildCount(); ++i)
-            if (auto* row = layout->Child(i)->GetComponent<SimpleItemElement>(); row && !row->GetObject().IsDestroyRequested())
+            if (auto* row = layout->Child(i)->GetComponent<SimpleItemElement>();
+                row && !row->GetObject().IsDestroyRequested())
                 rows.emplace_back(row->ItemName->GetText(), row->ItemAmount->GetText());
         return rows;
     }
@@ -120,7 +123,9 @@ TEST_F(SampleSceneTest, WithTheInventoryPanelOutEveryScreenButtonAndTheDetailsSt
         engine::SceneObject* screen;
         std::vector<const char*> buttons;
     };
-    for (const Case& c : {Case{"Storage", &controller->StorageUI->GetObject(), {"Close", "InventoryButtons/MoveOne", "InventoryButtons/MoveAll"}},
+    for (const Case& c : {Case{"Storage",
+                               &controller->StorageUI->GetObject(),
+                               {"Close", "InventoryButtons/MoveOne", "InventoryButtons/MoveAll"}},
                           Case{"Builder", &controller->BuilderUI->GetObject(), {"Close", "Less", "More", "Craft"}}}) {
         SCOPED_TRACE(c.bar);
         TapOn(BarButton(c.bar));
@@ -220,19 +225,22 @@ TEST_F(SampleSceneTest, TheNeedsCardShowsWhatThePickedCraftableTakesAgainstTheBa
         EXPECT_EQ(Needs().Title->GetText(), std::string(name) + " needs");
         std::vector<std::pair<std::string, std::string>> expected;
         for (const auto& need : row.Item->CraftingReqirements())
-            expected.emplace_back(need.Item->ItemName(), std::to_string(bag.GetItemAmount(need.Item) + Shared().GetItemAmount(need.Item)) +
-                                                             "/" + std::to_string(need.Amount));
+            expected.emplace_back(need.Item->ItemName(),
+                                  std::to_string(bag.GetItemAmount(need.Item) + Shared().GetItemAmount(need.Item)) +
+                                      "/" + std::to_string(need.Amount));
         EXPECT_EQ(CardRows(), expected);
 
         // Beside the bench, wholly on screen, and clear of the builder screen and the button bar.
         const engine::Rect card = RectOf(Needs().Panel->GetObject());
-        const engine::Vec2 top = engine::Camera::Main()->WorldToScreenPoint(bench.Position() + engine::Vec3{0, 1, 0}).XY();
+        const engine::Vec2 top =
+            engine::Camera::Main()->WorldToScreenPoint(bench.Position() + engine::Vec3{0, 1, 0}).XY();
         EXPECT_GE(card.y, top.y - 1) << "above the bench";
         EXPECT_LE(card.y, top.y + 30) << "next to it";
         EXPECT_TRUE(card.x < top.x && top.x < card.x + card.width);
         EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.x + card.width <= 1280 && card.y + card.height <= 720);
         EXPECT_FALSE(Overlaps(card, RectOf(builder.GetObject())));
-        for (const char* button : {"Storage", "Builder", "Inventory"}) EXPECT_FALSE(Overlaps(card, RectOf(BarButton(button))));
+        for (const char* button : {"Storage", "Builder", "Inventory"})
+            EXPECT_FALSE(Overlaps(card, RectOf(BarButton(button))));
     }
 
     // The stone runs short: the row reads what is left, in the builder's "cannot craft" colour.
@@ -285,7 +293,8 @@ TEST_F(SampleSceneTest, WhatTheBoxHoldsPaysForBuildsAndOutlivesTheScene) {
     controller = h.engine.FindComponent<KaddoExampleWorldController>();
     TapOn(BarButton("Storage"));
     std::vector<std::pair<std::string, int>> stored;
-    for (const auto& row : controller->StorageUI->StorageElements()) stored.emplace_back(row->Item->ItemName(), row->Amount);
+    for (const auto& row : controller->StorageUI->StorageElements())
+        stored.emplace_back(row->Item->ItemName(), row->Amount);
     EXPECT_EQ(stored, (std::vector<std::pair<std::string, int>>{{"Test Relic", 2}, {"Stone", 13}}));
     EXPECT_EQ(controller->PlayerInventory->GetItemAmount(stone), 10) << "the bag starts afresh";
     for (const auto& p : h.log.Problems()) ADD_FAILURE() << p;
@@ -301,7 +310,8 @@ TEST_F(SampleSceneTest, TheStorageScreenUnderTheBuilderShowsWhatTheBuilderTookAn
     BuilderHUD& builder = *controller->BuilderUI;
     ItemElement& path = Craftable("Stone Path");
     TapOn(path.GetObject());
-    for (int i = 0; i < 3; ++i) TapOn(*builder.GetObject().Find("Craft"));  // the box's 5 stones pay 4, the bag the rest
+    for (int i = 0; i < 3; ++i)
+        TapOn(*builder.GetObject().Find("Craft"));  // the box's 5 stones pay 4, the bag the rest
     h.AdvanceSeconds(path.Item->BuildTime() + 1);
     h.Step();
     TapOn(builder.BuildElements().front()->CompleteButton->GetObject());
@@ -316,7 +326,8 @@ TEST_F(SampleSceneTest, TheStorageScreenUnderTheBuilderShowsWhatTheBuilderTookAn
     };
     EXPECT_EQ(column(storage.StorageElements()), (std::vector<std::pair<std::string, int>>{{"Test Relic", 2}}));
     EXPECT_EQ(column(storage.InventoryElements()),
-              (std::vector<std::pair<std::string, int>>{{"Wood", 20}, {"Stone", 9}, {"Fiber", 12}, {"Test Gem", 3}, {"Stone Path", 1}}));
+              (std::vector<std::pair<std::string, int>>{
+                  {"Wood", 20}, {"Stone", 9}, {"Fiber", 12}, {"Test Gem", 3}, {"Stone Path", 1}}));
     EXPECT_EQ(storage.CurrentElement(), RowOf(storage.StorageElements(), "Test Relic")) << "the pick stays";
 
     // Taking the picked stack away behind the screen's back takes the pick with it.
@@ -342,10 +353,13 @@ TEST_F(SampleSceneTest, AFinishedBuildsCompleteButtonCoversNothingOfItsRow) {
     const engine::Rect box = RectOf(row.GetObject());
     const engine::Rect button = RectOf(row.CompleteButton->GetObject());
     const std::vector<std::pair<const char*, const engine::SceneObject*>> parts{
-        {"name", &row.NameText->GetObject()}, {"icon", &row.IconImage->GetObject()},
-        {"amount", &row.AmountText->GetObject()}, {"progress", &row.ProgressImage->GetObject()}};
+        {"name", &row.NameText->GetObject()},
+        {"icon", &row.IconImage->GetObject()},
+        {"amount", &row.AmountText->GetObject()},
+        {"progress", &row.ProgressImage->GetObject()}};
     auto inside = [&](const engine::Rect& r) {
-        return r.x >= box.x && r.y >= box.y && r.x + r.width <= box.x + box.width && r.y + r.height <= box.y + box.height;
+        return r.x >= box.x && r.y >= box.y && r.x + r.width <= box.x + box.width &&
+               r.y + r.height <= box.y + box.height;
     };
     EXPECT_TRUE(inside(button));
     for (std::size_t i = 0; i < parts.size(); ++i) {

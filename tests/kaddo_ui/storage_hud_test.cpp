@@ -1,11 +1,12 @@
 // The storage screen: rows per stack, selection and its button groups, the four moves and the rows they update,
 // the delayed hiding of the details and the guards while a reference is missing.
+#include "kaddo_ui/storage_hud.h"
+
 #include <gtest/gtest.h>
 
 #include "fixture.h"
 #include "kaddo/storage_controller.h"
 #include "kaddo_ui/kaddo_ui_texts.h"
-#include "kaddo_ui/storage_hud.h"
 
 namespace Torvane::Kaddo::testing {
 namespace {
@@ -145,10 +146,11 @@ TEST_F(StorageHudTest, StorageMovesComeBackAtTheEndOfTheInventoryColumn) {
 TEST_F(StorageHudTest, MovingTheSelectedStackAwayTakesItsDetailsAndButtonsWithIt) {
     struct Case {
         const char* name;
-        int move;         ///< an amount; 1000 moves all
+        int move;  ///< an amount; 1000 moves all
         bool selectionStays;
     };
-    for (const Case c : {Case{"all of it", 1000, false}, Case{"more than is held", 9, false}, Case{"part of it", 1, true}}) {
+    for (const Case c :
+         {Case{"all of it", 1000, false}, Case{"more than is held", 9, false}, Case{"part of it", 1, true}}) {
         SCOPED_TRACE(c.name);
         bag->Items().clear();
         boxInventory->Items().clear();

@@ -2,19 +2,19 @@
 // event queue at the centre of what it aims for: the tutorial step by step, a first week to the rent, each of
 // the three ways out of a week, a quit during the new week's pop-ups and a Continue, a bought farm plot, and the
 // farm's way back to the title and on. Every state is saved as a picture under the build folder's screens/.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "backends/sdl/event_injection.h"
 #include "backends/sdl/sdl_audio.h"
@@ -28,11 +28,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/world.h"
+#include "game/content/item_catalog.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/game_manager.h"
 #include "game/item/inventory_manager.h"
-#include "game/content/item_catalog.h"
 #include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
 #include "game/save/save_data.h"
@@ -46,12 +46,12 @@
 #include "game/ui/menu/end_of_week_ui_controller.h"
 #include "game/ui/menu/main_menu_controller.h"
 #include "game/ui/menu/share_ui_controller.h"
-#include "game/ui/workshop/workshop_ui_controller.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
-#include "game/ui/shop_ui_controller.h"
 #include "game/ui/shop/item_shop_ui_controller.h"
+#include "game/ui/shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/workshop/workshop_ui_controller.h"
 #include "kaddo/inventory_controller.h"
 #include "support/temp_folder.h"
 
@@ -97,9 +97,7 @@ struct Program {
         // The share's screenshot is the last frame of this window, as the desktop's capture gives it.
         (void)services.InstallScreen(std::make_unique<WindowCapture>(*backend));
     }
-    ~Program() {
-        backend.reset();
-    }
+    ~Program() { backend.reset(); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -226,7 +224,8 @@ protected:
         return out;
     }
     /// The bar's slot showing an item that bears `flag` (or is `item`), tapped as the player picks it.
-    bool Pick(const game::ToolUIController& bar, const std::string& flag, const Torvane::Kaddo::InventoryItem* item = nullptr) {
+    bool Pick(const game::ToolUIController& bar, const std::string& flag,
+              const Torvane::Kaddo::InventoryItem* item = nullptr) {
         for (const auto& handle : bar.listItems) {
             const game::ItemUIController* slot = handle.Get();
             if (!slot || !slot->HasStack() || !Shown(&slot->GetObject())) continue;
@@ -243,7 +242,8 @@ protected:
     std::vector<std::string> BarShows(const game::ToolUIController& bar) {
         std::vector<std::pair<int, std::string>> slots;
         for (const auto& handle : bar.listItems)
-            if (const game::ItemUIController* slot = handle.Get(); slot && slot->HasStack() && Shown(&slot->GetObject()))
+            if (const game::ItemUIController* slot = handle.Get();
+                slot && slot->HasStack() && Shown(&slot->GetObject()))
                 slots.emplace_back(slot->GetObject().SiblingIndex(),
                                    slot->item()->Item()->ItemName() + " x" + std::to_string(slot->item()->Amount()));
         std::sort(slots.begin(), slots.end());
@@ -303,14 +303,16 @@ protected:
             FollowStep(*step);
             ASSERT_TRUE(Until([&] {
                 return E().ActiveSceneName() != game::kTutorialSceneName || manager->intState() != index;
-            })) << "tutorial step " << index + 1 << " did not finish";
+            })) << "tutorial step "
+                << index + 1 << " did not finish";
         }
         ASSERT_TRUE(Until([&] { return E().ActiveSceneName() == game::kFarmSceneName; }, 10));
         EXPECT_EQ(engine::StoredSettings::Current().GetInt("Tutorial"), 1);
     }
     void FollowStep(game::TutorialUIController& step) {
         SceneObject& object = step.GetObject();
-        if (auto lands = object.GetComponentsInChildren<game::TutorialLandStateCheckerController>(true); !lands.empty()) {
+        if (auto lands = object.GetComponentsInChildren<game::TutorialLandStateCheckerController>(true);
+            !lands.empty()) {
             for (auto* checker : lands) {
                 Pick(*UI().toolUI.Get(), checker->stateTarget == STATE::GROUND ? "Hoe" : "Water");
                 for (const auto& t : checker->arrTiles)
@@ -318,13 +320,17 @@ protected:
             }
             return;
         }
-        if (auto items = object.GetComponentsInChildren<game::InventoryTutorialCheckerController>(true); !items.empty()) {
+        if (auto items = object.GetComponentsInChildren<game::InventoryTutorialCheckerController>(true);
+            !items.empty()) {
             for (auto* checker : items)
                 for (const auto& want : checker->arrItemsToCheck) {
                     if (!want.Item) continue;
-                    if (want.Item == Level().itemCoin) Sell(want.Amount);
-                    else if (want.Item->GetFlag("Seed")) Plant(*want.Item, want.Amount);
-                    else Harvest(*want.Item);
+                    if (want.Item == Level().itemCoin)
+                        Sell(want.Amount);
+                    else if (want.Item->GetFlag("Seed"))
+                        Plant(*want.Item, want.Amount);
+                    else
+                        Harvest(*want.Item);
                 }
             return;
         }
@@ -608,21 +614,21 @@ protected:
             if (tile->seed()) crops.push_back(tile);
         std::stable_partition(crops.begin(), crops.end(), [](auto* t) { return t->state() == STATE::GROUND; });
         for (auto* tile : crops) {
-                const Vec2 at = ScreenOf(*tile);
-                const int x = static_cast<int>(std::lround(at.x));
-                const int y = static_cast<int>(std::lround(static_cast<float>(E().Screen().height) - at.y));
-                inject::MouseMove(x, y);
-                inject::MouseButton(true, x, y);
-                Shot(label + "-tile-info", 20);
-                EXPECT_TRUE(tile->isPopShowing);
-                inject::MouseButton(false, x, y);
-                Frame(5);
-                return;
-            }
+            const Vec2 at = ScreenOf(*tile);
+            const int x = static_cast<int>(std::lround(at.x));
+            const int y = static_cast<int>(std::lround(static_cast<float>(E().Screen().height) - at.y));
+            inject::MouseMove(x, y);
+            inject::MouseButton(true, x, y);
+            Shot(label + "-tile-info", 20);
+            EXPECT_TRUE(tile->isPopShowing);
+            inject::MouseButton(false, x, y);
+            Frame(5);
+            return;
+        }
         ADD_FAILURE() << "no growing crop to look at";
     }
 
-    engine::LogCapture log;  ///< first, so it hears every program start and end
+    engine::LogCapture log;             ///< first, so it hears every program start and end
     static constexpr int kSettle = 10;  ///< frames for a pop-up's show animation (0.15 s) to play out
     testing_support::TempFolder data;
     std::filesystem::path folder, screens;

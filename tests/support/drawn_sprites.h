@@ -10,7 +10,8 @@ namespace testing_support {
 
 /// Adds each sprite the last frame drew (widgets, the world and the icons inside labels alike) with `where`, the
 /// state that drew it first.
-inline void AddDrawnSprites(engine::Engine& engine, const std::string& where, std::map<std::string, std::string>& drawn) {
+inline void AddDrawnSprites(engine::Engine& engine, const std::string& where,
+                            std::map<std::string, std::string>& drawn) {
     for (const engine::DrawCommand& c : engine.Draw().Commands()) {
         if (c.kind == engine::DrawCommand::Kind::Sprite && !c.sprite.empty()) drawn.emplace(c.sprite, where);
         for (const engine::TextRun& run : c.runs)

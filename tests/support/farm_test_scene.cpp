@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
+#include "engine/ui/rect_transform.h"
 #include "engine/world/world.h"
+#include "game/content/item_catalog.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
-#include "game/content/item_catalog.h"
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_lands.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
-#include "engine/ui/rect_transform.h"
 
 namespace game {
 

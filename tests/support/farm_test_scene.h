@@ -20,8 +20,8 @@ struct FarmTestScene {
         int intLands = 1;
         int intTilesPerSide = 3;
         /// Starting bag in order: (item name, amount); the hand comes first so it is selected at frame one's end.
-        std::vector<std::pair<std::string, int>> bag = {{"Hand", 1},        {"Hoe", 1},          {"Watering Can", 1},
-                                                        {"Scythe", 1},      {"Axe", 1},          {"Pickaxe", 1},
+        std::vector<std::pair<std::string, int>> bag = {{"Hand", 1},        {"Hoe", 1},         {"Watering Can", 1},
+                                                        {"Scythe", 1},      {"Axe", 1},         {"Pickaxe", 1},
                                                         {"Turnip Seed", 5}, {"Carrot Seed", 3}, {"Coin", 50}};
         std::vector<std::string> forage = {"Tree", "Stone", "Bush", "Flower", "Mushroom"};
         float fltForageSpawnChance = 40;

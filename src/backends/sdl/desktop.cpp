@@ -16,7 +16,9 @@ namespace {
 SdlBackend* running = nullptr;  ///< the backend RunDesktop owns, while it runs
 }  // namespace
 
-std::vector<std::uint8_t> CaptureScreenPng() { return running ? running->ScreenshotPng() : std::vector<std::uint8_t>{}; }
+std::vector<std::uint8_t> CaptureScreenPng() {
+    return running ? running->ScreenshotPng() : std::vector<std::uint8_t>{};
+}
 
 namespace {
 /// The share sheet's screenshot on the desktop: the frame of whichever desktop loop runs at the time of the call.
@@ -69,11 +71,10 @@ ParsedArgs ParseDesktopArgs(int argc, const char* const* argv) {
             int w = 0, h = 0;
             const char* mid = text.data() + (x == std::string::npos ? text.size() : x);
             const auto [wEnd, wErr] = std::from_chars(text.data(), mid, w);
-            const auto [hEnd, hErr] =
-                x == std::string::npos ? std::from_chars_result{mid, std::errc::invalid_argument}
-                                       : std::from_chars(mid + 1, text.data() + text.size(), h);
-            if (wErr != std::errc{} || hErr != std::errc{} || wEnd != mid || hEnd != text.data() + text.size() || w < 1 ||
-                h < 1) {
+            const auto [hEnd, hErr] = x == std::string::npos ? std::from_chars_result{mid, std::errc::invalid_argument}
+                                                             : std::from_chars(mid + 1, text.data() + text.size(), h);
+            if (wErr != std::errc{} || hErr != std::errc{} || wEnd != mid || hEnd != text.data() + text.size() ||
+                w < 1 || h < 1) {
                 out.error = "--size needs a width and a height in pixels such as 1600x900, not '" + text + "'";
                 return out;
             }
@@ -110,7 +111,8 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, int firstScene) {
         AudioOutput::Install(audio.get());
     }
     if (engine.ActiveSceneIndex() < 0) {
-        const bool loaded = options.scene.empty() ? engine.LoadSceneNow(firstScene) : engine.LoadSceneNow(options.scene);
+        const bool loaded =
+            options.scene.empty() ? engine.LoadSceneNow(firstScene) : engine.LoadSceneNow(options.scene);
         if (!loaded && !options.scene.empty()) {
             AudioOutput::Install(nullptr);
             running = nullptr;

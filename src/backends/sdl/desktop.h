@@ -11,12 +11,12 @@
 namespace engine::sdl {
 
 struct DesktopOptions {
-    std::string dataDir;      ///< --data-dir DIR
-    bool headless = false;    ///< --headless: offscreen, fixed frame time, exits after the frames
-    long long frames = -1;    ///< --frames N; -1: until the window closes (headless: kHeadlessDefaultFrames)
-    std::string screenshot;   ///< --screenshot PATH: the last frame is written there as a PNG
-    std::string scene;        ///< --scene NAME: the scene opened first in place of the first scene's index
-    int width = 1280;         ///< --size WxH: the window's size in pixels
+    std::string dataDir;     ///< --data-dir DIR
+    bool headless = false;   ///< --headless: offscreen, fixed frame time, exits after the frames
+    long long frames = -1;   ///< --frames N; -1: until the window closes (headless: kHeadlessDefaultFrames)
+    std::string screenshot;  ///< --screenshot PATH: the last frame is written there as a PNG
+    std::string scene;       ///< --scene NAME: the scene opened first in place of the first scene's index
+    int width = 1280;        ///< --size WxH: the window's size in pixels
     int height = 720;
 };
 

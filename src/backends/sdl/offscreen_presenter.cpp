@@ -15,8 +15,9 @@ struct OffscreenPresenter::Impl {
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
         if (surface) renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         if (renderer)
-            presenter = std::make_unique<Presenter>(renderer.get(), dataDir.empty() ? DefaultDataDir() : std::move(dataDir),
-                                                    fontDir.empty() ? BackendOptions{}.fontDir : std::move(fontDir));
+            presenter =
+                std::make_unique<Presenter>(renderer.get(), dataDir.empty() ? DefaultDataDir() : std::move(dataDir),
+                                            fontDir.empty() ? BackendOptions{}.fontDir : std::move(fontDir));
     }
     struct RendererDeleter {
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }

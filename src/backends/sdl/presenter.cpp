@@ -16,7 +16,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kPlaceholderFontSize = 28;  ///< the largest label; smaller shapes get smaller type
-constexpr float kCornerRadius = 0.18f;  ///< of the shorter side
+constexpr float kCornerRadius = 0.18f;    ///< of the shorter side
 constexpr float kOutlineWidth = 2;
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -145,7 +145,8 @@ bool Presenter::FillTranslucent(const SDL_FRect& r, SDL_Color color) {
     const int y1 = std::min(height_, static_cast<int>(r.y) + std::max(1, static_cast<int>(r.h)));
     if (x1 <= x0 || y1 <= y0) return true;
     const int w = x1 - x0, h = y1 - y0;
-    const std::uint32_t rgb = (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+    const std::uint32_t rgb =
+        (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
     FillEntry& fill = fills_[rgb];
     fill.lastUsed = frame_;
     if (!fill.texture || fill.width < w || fill.height < h) {
@@ -200,8 +201,8 @@ Presenter::PictureEntry& Presenter::LoadPicture(const std::string& sprite) {
         if (argb) {
             entry.opaque = true;
             for (int y = 0; y < argb->h && entry.opaque; ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                         static_cast<std::ptrdiff_t>(y) * argb->pitch);
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
                 for (int x = 0; x < argb->w; ++x)
                     if ((row[x] >> 24) != 0xFFu) {
                         entry.opaque = false;
@@ -300,7 +301,8 @@ void Presenter::DrawSprite(const DrawCommand& c) {
     Copy(tex, part, dst, c, blend);
 }
 
-const Presenter::Variant* Presenter::VariantFor(PictureEntry& picture, int partWidth, const SDL_FRect& dst, SDL_Color tint) {
+const Presenter::Variant* Presenter::VariantFor(PictureEntry& picture, int partWidth, const SDL_FRect& dst,
+                                                SDL_Color tint) {
     if (!software_ || !picture.pixels) return nullptr;
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kMaxVariantPixels) return nullptr;
@@ -319,14 +321,16 @@ const Presenter::Variant* Presenter::VariantFor(PictureEntry& picture, int partW
         if (v.partWidth != partWidth || v.width != w || v.height != h || v.rgba != rgba) continue;
         // Baked once it was drawn alike on two frames running, so a fade or a scaling animation bakes nothing.
         if (!v.texture && v.lastUsed == frame_ - 1) {
-            SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, fadedOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
+            SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(
+                0, w, h, 32, fadedOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
             SDL_Surface* from = picture.pixels.get();
             SDL_Rect src{0, 0, partWidth, picture.height};
             SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
             SDL_SetSurfaceColorMod(from, tint.r, tint.g, tint.b);
             SDL_SetSurfaceAlphaMod(from, picture.opaque ? 255 : alpha);
-            const bool copied = out && (w == partWidth && h == picture.height ? SDL_BlitSurface(from, &src, out.get(), nullptr)
-                                                                              : SDL_BlitScaled(from, &src, out.get(), nullptr)) == 0;
+            const bool copied =
+                out && (w == partWidth && h == picture.height ? SDL_BlitSurface(from, &src, out.get(), nullptr)
+                                                              : SDL_BlitScaled(from, &src, out.get(), nullptr)) == 0;
             SDL_SetSurfaceColorMod(from, 255, 255, 255);
             SDL_SetSurfaceAlphaMod(from, 255);
             if (copied) v.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.get()));
@@ -337,7 +341,8 @@ const Presenter::Variant* Presenter::VariantFor(PictureEntry& picture, int partW
     }
     // Candidates that were not drawn last frame will not be baked; they go at once, not after the cache's wait.
     std::erase_if(variants, [&](const Variant& v) { return !v.texture && v.lastUsed < frame_ - 1; });
-    variants.push_back({.partWidth = partWidth, .width = w, .height = h, .rgba = rgba, .texture = nullptr, .lastUsed = frame_});
+    variants.push_back(
+        {.partWidth = partWidth, .width = w, .height = h, .rgba = rgba, .texture = nullptr, .lastUsed = frame_});
     return nullptr;
 }
 
@@ -365,7 +370,8 @@ void Presenter::DrawPlaceholder(const DrawCommand& c) {
     auto band = [&](int from, int to, bool blend) {
         if (to <= from) return;
         Copy(tex, {0, from, entry->width, to - from},
-             {x, y + static_cast<float>(from), static_cast<float>(entry->width), static_cast<float>(to - from)}, c, blend);
+             {x, y + static_cast<float>(from), static_cast<float>(entry->width), static_cast<float>(to - from)}, c,
+             blend);
     };
     band(0, entry->solidTop, true);
     band(entry->solidTop, entry->solidBottom, false);
@@ -410,7 +416,8 @@ SurfacePtr Presenter::BakePlaceholder(const DrawCommand& c, int width, int fullW
     SDL_FillRect(shape.get(), nullptr, 0);
     // A rounded rectangle, the radius taken from the full shape so a partly filled one keeps its corners.
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float r = std::clamp(static_cast<float>(std::min(fullWidth, height)) * kCornerRadius, 0.0f, std::min(w, h) / 2);
+    const float r =
+        std::clamp(static_cast<float>(std::min(fullWidth, height)) * kCornerRadius, 0.0f, std::min(w, h) / 2);
     const std::uint32_t ink = SDL_MapRGBA(shape->format, base.r, base.g, base.b, 255);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shape->pixels) +
@@ -424,7 +431,8 @@ SurfacePtr Presenter::BakePlaceholder(const DrawCommand& c, int width, int fullW
     if (!labelled) return shape;
 
     // The label: sized to the shape so it is usually unscaled (crisp); only long names shrink to fit.
-    const int size = static_cast<int>(std::clamp(std::floor(h * 0.38f), 8.0f, static_cast<float>(kPlaceholderFontSize)));
+    const int size =
+        static_cast<int>(std::clamp(std::floor(h * 0.38f), 8.0f, static_cast<float>(kPlaceholderFontSize)));
     TTF_Font* font = Font(true, size);
     if (!font) return shape;
     const float luminance = (0.299f * base.r + 0.587f * base.g + 0.114f * base.b) / 255.0f;
@@ -437,8 +445,10 @@ SurfacePtr Presenter::BakePlaceholder(const DrawCommand& c, int width, int fullW
     const int lh = std::max(1, static_cast<int>(std::lround(static_cast<float>(label->h) * scale)));
     SDL_Rect dst{(width - lw) / 2, (height - lh) / 2, lw, lh};
     SDL_SetSurfaceBlendMode(label.get(), SDL_BLENDMODE_BLEND);
-    if (lw == label->w && lh == label->h) SDL_BlitSurface(label.get(), nullptr, shape.get(), &dst);
-    else SDL_BlitScaled(label.get(), nullptr, shape.get(), &dst);
+    if (lw == label->w && lh == label->h)
+        SDL_BlitSurface(label.get(), nullptr, shape.get(), &dst);
+    else
+        SDL_BlitScaled(label.get(), nullptr, shape.get(), &dst);
     return shape;
 }
 
@@ -459,11 +469,15 @@ void Presenter::DrawText(const DrawCommand& c) {
     if (a == 0) return;
     const float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
     float x = c.rect.x;
-    if (c.halign == HAlign::Center) x += (c.rect.width - w) / 2;
-    else if (c.halign == HAlign::Right) x += c.rect.width - w;
+    if (c.halign == HAlign::Center)
+        x += (c.rect.width - w) / 2;
+    else if (c.halign == HAlign::Right)
+        x += c.rect.width - w;
     float top = ToTop(c.rect.y, c.rect.height);
-    if (c.valign == VAlign::Middle) top += (c.rect.height - h) / 2;
-    else if (c.valign == VAlign::Bottom) top += c.rect.height - h;
+    if (c.valign == VAlign::Middle)
+        top += (c.rect.height - h) / 2;
+    else if (c.valign == VAlign::Bottom)
+        top += c.rect.height - h;
     SDL_SetTextureColorMod(entry->texture.get(), 255, 255, 255);
     SDL_SetTextureAlphaMod(entry->texture.get(), a);
     const SDL_FRect dst{std::round(x), std::round(top), w, h};
@@ -518,7 +532,8 @@ Presenter::TextEntry* Presenter::RenderText(const DrawCommand& c, float& alpha) 
     alpha = 0;
     bool anyText = false;
     for (const TextRun& r : c.runs) {
-        if (!r.sprite.empty()) anyText = true;
+        if (!r.sprite.empty())
+            anyText = true;
         else if (!r.text.empty()) {
             anyText = true;
             alpha = std::max(alpha, r.color.a);
@@ -527,8 +542,8 @@ Presenter::TextEntry* Presenter::RenderText(const DrawCommand& c, float& alpha) 
     if (!anyText) return nullptr;
     if (alpha <= 0) alpha = 1;
 
-    std::string key = std::to_string(size) + '|' + std::to_string(static_cast<int>(c.halign)) + '|' +
-                      std::to_string(wrapWidth);
+    std::string key =
+        std::to_string(size) + '|' + std::to_string(static_cast<int>(c.halign)) + '|' + std::to_string(wrapWidth);
     for (const TextRun& r : c.runs) {
         const SDL_Color col = ToSdl({r.color.r, r.color.g, r.color.b, r.color.a / alpha});
         key += '\x1f';

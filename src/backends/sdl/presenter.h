@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "backends/sdl/sdl_backend.h"
 #include "backends/sdl/offscreen_presenter.h"
+#include "backends/sdl/sdl_backend.h"
 #include "engine/render/draw_list.h"
 
 namespace engine::sdl {
@@ -88,7 +88,7 @@ private:
         int fullWidth = 0;
         int height = 0;
         std::uint32_t rgb = 0;
-        int solidTop = 0;     ///< rows [solidTop, solidBottom) lie between the rounded corners: fully opaque
+        int solidTop = 0;  ///< rows [solidTop, solidBottom) lie between the rounded corners: fully opaque
         int solidBottom = 0;
         TexturePtr texture;
         long long lastUsed = 0;
@@ -120,7 +120,8 @@ private:
     /// Narrows a scaled copy to the part inside the output; false when none of it is.
     [[nodiscard]] bool ClipToOutput(SDL_Rect& src, SDL_FRect& dst) const;
     PlaceholderEntry* Placeholder(const DrawCommand& c, int width, SDL_Color base, bool labelled);
-    SurfacePtr BakePlaceholder(const DrawCommand& c, int width, int fullWidth, int height, SDL_Color base, bool labelled);
+    SurfacePtr BakePlaceholder(const DrawCommand& c, int width, int fullWidth, int height, SDL_Color base,
+                               bool labelled);
     TTF_Font* Font(bool bold, int size);
     /// The texture of a laid-out label; `alpha` returns the common alpha that was factored out of the runs.
     TextEntry* RenderText(const DrawCommand& c, float& alpha);
@@ -140,7 +141,7 @@ private:
     PresentStats stats_;
     std::unordered_map<std::string, PictureEntry> pictures_;
     std::unordered_map<std::string, std::vector<PlaceholderEntry>> placeholders_;  ///< by sprite name
-    std::unordered_map<std::uint32_t, FillEntry> fills_;  ///< by colour
+    std::unordered_map<std::uint32_t, FillEntry> fills_;                           ///< by colour
     std::map<std::pair<bool, int>, FontPtr> fonts_;
     bool fontMissingLogged_ = false;
     std::unordered_map<std::string, TextEntry> texts_;

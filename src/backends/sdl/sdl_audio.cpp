@@ -93,7 +93,8 @@ std::shared_ptr<Clip> DecodeWav(const std::string& path) {
     Uint32 length = 0;
     if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return clip;
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, SdlAudioOutput::kSampleRate) >= 0) {
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, SdlAudioOutput::kSampleRate) >=
+        0) {
         std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
         std::copy(buffer, buffer + length, work.begin());
         cvt.buf = work.data();

@@ -126,14 +126,15 @@ void SdlBackend::Impl::Open() {
         accelerated = renderer != nullptr;
         vsyncApplied = accelerated && vsync;
     }
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer)
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
     if (!renderer) {
         Log::Error(texts::RendererFailed(SDL_GetError()));
         window.reset();
         return;
     }
-    presenter = std::make_unique<Presenter>(renderer.get(), options.dataDir.empty() ? DefaultDataDir() : options.dataDir,
-                                            options.fontDir);
+    presenter = std::make_unique<Presenter>(
+        renderer.get(), options.dataDir.empty() ? DefaultDataDir() : options.dataDir, options.fontDir);
     UpdateScreen();
 }
 
@@ -190,7 +191,8 @@ void SdlBackend::Impl::HandleEvent(const SDL_Event& ev) {
             }
             break;
         case SDL_FINGERMOTION:
-            if (fingerDown && ev.tfinger.fingerId == finger) position = {ev.tfinger.x * screenW, (1 - ev.tfinger.y) * screenH};
+            if (fingerDown && ev.tfinger.fingerId == finger)
+                position = {ev.tfinger.x * screenW, (1 - ev.tfinger.y) * screenH};
             break;
         case SDL_FINGERUP:
             if (fingerDown && ev.tfinger.fingerId == finger) {
@@ -261,7 +263,8 @@ void SdlBackend::RunFrame() {
     PumpEvents();
     m.UpdateScreen();
     const bool vsyncWanted = engine_.Frame().vSyncCount > 0;
-    if (m.accelerated && vsyncWanted != m.vsyncApplied && SDL_RenderSetVSync(m.renderer.get(), vsyncWanted ? 1 : 0) == 0)
+    if (m.accelerated && vsyncWanted != m.vsyncApplied &&
+        SDL_RenderSetVSync(m.renderer.get(), vsyncWanted ? 1 : 0) == 0)
         m.vsyncApplied = vsyncWanted;
 
     const auto now = std::chrono::steady_clock::now();
@@ -276,8 +279,10 @@ void SdlBackend::RunFrame() {
     // Vertical sync paces the loop when the display does it; a software renderer cannot, so it gets the
     // common 60 frames a second instead of spinning. Without sync the requested rate caps it (-1: none).
     int cap = 0;
-    if (vsyncWanted) cap = m.vsyncApplied ? 0 : 60;
-    else if (engine_.Frame().targetFrameRate > 0) cap = engine_.Frame().targetFrameRate;
+    if (vsyncWanted)
+        cap = m.vsyncApplied ? 0 : 60;
+    else if (engine_.Frame().targetFrameRate > 0)
+        cap = engine_.Frame().targetFrameRate;
     if (cap > 0) std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / cap));
 }
 
@@ -356,8 +361,12 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
         return bytes;
     }
     out->hidden.unknown.data1 = &bytes;
-    out->size = [](SDL_RWops* rw) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size()); };
-    out->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size()); };
+    out->size = [](SDL_RWops* rw) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+    };
+    out->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+    };
     out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
         auto* into = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);

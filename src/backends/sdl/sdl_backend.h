@@ -31,15 +31,17 @@ struct Image {
     int height = 0;
     std::vector<Pixel> pixels;
     /// The pixel at column x and row y counted from the bottom (the engine's screen convention).
-    [[nodiscard]] Pixel At(int x, int yUp) const { return pixels[static_cast<std::size_t>((height - 1 - yUp) * width + x)]; }
+    [[nodiscard]] Pixel At(int x, int yUp) const {
+        return pixels[static_cast<std::size_t>((height - 1 - yUp) * width + x)];
+    }
     [[nodiscard]] bool Empty() const { return pixels.empty(); }
 };
 
 /// What the last presented frame drew, for tests and the benchmark.
 struct PresentStats {
     int rects = 0;
-    int pictures = 0;      ///< sprites drawn from a picture file
-    int placeholders = 0;  ///< sprites drawn as a labelled placeholder
+    int pictures = 0;           ///< sprites drawn from a picture file
+    int placeholders = 0;       ///< sprites drawn as a labelled placeholder
     int placeholderMisses = 0;  ///< placeholders baked into a new texture (a new name, size or colour)
     int variantsBaked = 0;      ///< pictures baked at a drawn size and tint (software renderer only)
     int texts = 0;

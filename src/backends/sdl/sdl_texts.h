@@ -6,7 +6,9 @@
 namespace engine::sdl::texts {
 
 inline std::string SdlInitFailed(std::string_view what) { return "SDL could not start: " + std::string(what); }
-inline std::string WindowFailed(std::string_view what) { return "The window could not be opened: " + std::string(what); }
+inline std::string WindowFailed(std::string_view what) {
+    return "The window could not be opened: " + std::string(what);
+}
 inline std::string RendererFailed(std::string_view what) {
     return "No renderer could be created: " + std::string(what);
 }

@@ -122,8 +122,9 @@ void AssetDatabase::Load() {
         loader->Clear();
         ordered.push_back(loader.get());
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const AssetLoader* a, const AssetLoader* b) { return a->Options().order < b->Options().order; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const AssetLoader* a, const AssetLoader* b) {
+        return a->Options().order < b->Options().order;
+    });
     try {
         for (AssetLoader* loader : ordered) {
             auto files = FilesOf(loader->ResourcePath());

@@ -49,7 +49,10 @@ class AssetError : public EngineError {
 public:
     AssetError(std::string file, int index, std::string entry, std::string field, std::string detail)
         : EngineError(asset_texts::Message(file, index, entry, field, detail)),
-          file_(std::move(file)), index_(index), entry_(std::move(entry)), field_(std::move(field)),
+          file_(std::move(file)),
+          index_(index),
+          entry_(std::move(entry)),
+          field_(std::move(field)),
           detail_(std::move(detail)) {}
 
     [[nodiscard]] const std::string& File() const { return file_; }
@@ -94,12 +97,16 @@ public:
         return Take(ReadString(json_, f, std::move(fallback)));
     }
     [[nodiscard]] std::string RequireString(std::string_view f) const { return Take(ReadString(json_, f)); }
-    [[nodiscard]] std::vector<std::string> StringList(std::string_view f) const { return Take(ReadStringList(json_, f)); }
+    [[nodiscard]] std::vector<std::string> StringList(std::string_view f) const {
+        return Take(ReadStringList(json_, f));
+    }
     [[nodiscard]] std::vector<int> IntList(std::string_view f) const { return Take(ReadIntList(json_, f)); }
     [[nodiscard]] Json Object(std::string_view f) const { return Take(ReadObject(json_, f)); }
     [[nodiscard]] Json Array(std::string_view f) const { return Take(ReadArray(json_, f)); }
 
-    [[noreturn]] void Fail(std::string_view field, std::string_view detail) const { throw origin_.Error(field, detail); }
+    [[noreturn]] void Fail(std::string_view field, std::string_view detail) const {
+        throw origin_.Error(field, detail);
+    }
 
 private:
     template <class T>
@@ -268,8 +275,8 @@ public:
     template <class T>
     DefinitionRegistry<T>& AddDefinitions(std::string resourcePath, typename RegistryLoader<T>::Steps steps,
                                           LoaderOptions options = {}) {
-        auto& loader = AddLoader(std::make_unique<RegistryLoader<T>>(std::move(resourcePath), std::move(steps),
-                                                                     std::move(options)));
+        auto& loader = AddLoader(
+            std::make_unique<RegistryLoader<T>>(std::move(resourcePath), std::move(steps), std::move(options)));
         return static_cast<RegistryLoader<T>&>(loader).Registry();
     }
     [[nodiscard]] AssetLoader* FindLoader(std::string_view resourcePath) const;

@@ -50,8 +50,8 @@ private:
     float volume_ = 1;
     float pitch_ = 1;
     bool mute_ = false;
-    int voice_ = 0;                ///< the clip started by Play; 0: none
-    std::vector<int> oneShots_;    ///< one-shot voices that may still sound
+    int voice_ = 0;              ///< the clip started by Play; 0: none
+    std::vector<int> oneShots_;  ///< one-shot voices that may still sound
     std::vector<float> oneShotScales_;
 };
 

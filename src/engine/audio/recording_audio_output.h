@@ -44,7 +44,9 @@ private:
 /// Installs an output for the lifetime of the scope and puts the previous one back after it.
 class ScopedAudioOutput {
 public:
-    explicit ScopedAudioOutput(AudioOutput& output) : previous_(&AudioOutput::Current()) { AudioOutput::Install(&output); }
+    explicit ScopedAudioOutput(AudioOutput& output) : previous_(&AudioOutput::Current()) {
+        AudioOutput::Install(&output);
+    }
     ~ScopedAudioOutput() { AudioOutput::Install(previous_); }
     ScopedAudioOutput(const ScopedAudioOutput&) = delete;
     ScopedAudioOutput& operator=(const ScopedAudioOutput&) = delete;

@@ -89,7 +89,7 @@ DateTime DateTime::MaxValue() { return DateTime(kMaxMilliseconds); }
 std::optional<DateTime> DateTime::Parse(std::string_view s) {
     if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':')
         return std::nullopt;
-    const int fields[6] = {Digits(s, 0, 4), Digits(s, 5, 2), Digits(s, 8, 2),
+    const int fields[6] = {Digits(s, 0, 4),  Digits(s, 5, 2),  Digits(s, 8, 2),
                            Digits(s, 11, 2), Digits(s, 14, 2), Digits(s, 17, 2)};
     for (int f : fields)
         if (f < 0) return std::nullopt;

@@ -43,7 +43,19 @@
 namespace engine {
 
 /// Hook points of the frame; Present runs right after LayoutDraw, when the draw list is complete.
-enum class Phase { Input, ScreenPointer, WorldPointer, Start, Update, Routines, Tweens, LayoutDraw, Present, EndOfFrame, Destroy };
+enum class Phase {
+    Input,
+    ScreenPointer,
+    WorldPointer,
+    Start,
+    Update,
+    Routines,
+    Tweens,
+    LayoutDraw,
+    Present,
+    EndOfFrame,
+    Destroy
+};
 
 /// A template: a named builder of an object tree; a copy runs the builder and then the copy's lifecycle.
 struct Prefab {

@@ -84,7 +84,9 @@ public:
     void Reset() { id_ = {}; }
 
     template <class U>
-    [[nodiscard]] U* As() const { return dynamic_cast<U*>(static_cast<Object*>(Get())); }
+    [[nodiscard]] U* As() const {
+        return dynamic_cast<U*>(static_cast<Object*>(Get()));
+    }
 
     bool operator==(const Handle& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }

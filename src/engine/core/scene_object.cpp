@@ -186,9 +186,7 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
 
 Vec3 SceneObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
-void SceneObject::SetPosition(Vec3 world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void SceneObject::SetPosition(Vec3 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
 Vec3 SceneObject::LossyScale() const {
     Vec3 s = localScale;

@@ -54,11 +54,16 @@ namespace detail {
 template <class P>
 constexpr ArgKind KindFor() {
     using D = std::remove_cvref_t<P>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-    else return ArgKind::Object;
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, int>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::String;
+    else
+        return ArgKind::Object;
 }
 
 template <class P>
@@ -101,18 +106,21 @@ public:
 
     template <class T, class R>
     void Register(const std::string& type, const std::string& op, R (T::*fn)()) {
-        Add(type, op, ArgKind::None, [fn](Object& o, const Argument&) { (static_cast<T&>(o).*fn)(); }, Caster<T>());
+        Add(
+            type, op, ArgKind::None, [fn](Object& o, const Argument&) { (static_cast<T&>(o).*fn)(); }, Caster<T>());
     }
     template <class T, class R, class P>
     void Register(const std::string& type, const std::string& op, R (T::*fn)(P)) {
-        Add(type, op, detail::KindFor<P>(),
+        Add(
+            type, op, detail::KindFor<P>(),
             [fn](Object& o, const Argument& a) { (static_cast<T&>(o).*fn)(detail::ArgAs<P>(a)); }, Caster<T>());
     }
     /// A binding written as a function of the target and the argument.
     template <class T>
     void RegisterFn(const std::string& type, const std::string& op, ArgKind kind,
                     std::function<void(T&, const Argument&)> fn) {
-        Add(type, op, kind, [fn](Object& o, const Argument& a) { fn(static_cast<T&>(o), a); }, Caster<T>());
+        Add(
+            type, op, kind, [fn](Object& o, const Argument& a) { fn(static_cast<T&>(o), a); }, Caster<T>());
     }
 
     [[nodiscard]] const Binding* Find(const std::string& type, const std::string& op, ArgKind kind) const;

@@ -37,7 +37,7 @@ struct JsonError {
 template <class T>
 class [[nodiscard]] JsonResult {
 public:
-    JsonResult(T value) : state_(std::move(value)) {}  // NOLINT: implicit on purpose, as a return value
+    JsonResult(T value) : state_(std::move(value)) {}          // NOLINT: implicit on purpose, as a return value
     JsonResult(JsonError error) : state_(std::move(error)) {}  // NOLINT
 
     [[nodiscard]] bool Ok() const { return state_.index() == 0; }

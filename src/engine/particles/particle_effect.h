@@ -31,10 +31,10 @@ public:
     float duration = 1;
     bool loop = false;
     bool playOnAwake = false;
-    int burst = 10;            ///< particles at the start of each play
-    float emissionRate = 0;    ///< further particles per second while emitting
+    int burst = 10;          ///< particles at the start of each play
+    float emissionRate = 0;  ///< further particles per second while emitting
     float lifetime = 0.6f;
-    float speed = 2;           ///< initial speed in a random direction
+    float speed = 2;  ///< initial speed in a random direction
     float size = 0.2f;
     Color color = Color::White();
     Vec3 gravity{0, 0, 0};

@@ -14,30 +14,30 @@ enum class VAlign { Top, Middle, Bottom };
 
 /// One styled piece of a text label after its rich-text tags are read.
 struct TextRun {
-    std::string text;      ///< plain text; "\n" breaks lines
+    std::string text;  ///< plain text; "\n" breaks lines
     Color color{0, 0, 0, 1};
     bool bold = false;
-    std::string sprite;    ///< non-empty: an inline sprite of that name instead of text
+    std::string sprite;           ///< non-empty: an inline sprite of that name instead of text
     std::optional<HAlign> align;  ///< inside an align tag: the lines this run is on take this alignment
 };
 
 struct DrawCommand {
     enum class Kind { Rect, Sprite, Text };
     Kind kind = Kind::Rect;
-    Rect rect{};            ///< screen pixels
+    Rect rect{};  ///< screen pixels
     Color color{1, 1, 1, 1};
-    std::string sprite;     ///< sprite name (Sprite); the backend draws a labelled placeholder when it has no picture
-    std::string label;      ///< short placeholder label for sprites without a picture
-    float fill = 1;         ///< horizontal fill amount 0..1 (filled images)
-    float rotation = 0;     ///< degrees, counter-clockwise
+    std::string sprite;  ///< sprite name (Sprite); the backend draws a labelled placeholder when it has no picture
+    std::string label;   ///< short placeholder label for sprites without a picture
+    float fill = 1;      ///< horizontal fill amount 0..1 (filled images)
+    float rotation = 0;  ///< degrees, counter-clockwise
     std::vector<TextRun> runs;  ///< Text
     float fontSize = 24;
     HAlign halign = HAlign::Left;
     VAlign valign = VAlign::Middle;
     bool wrap = true;
-    bool outline = false;   ///< Rect: draw only the border
-    bool flipX = false;     ///< Sprite: mirrored left to right
-    bool flipY = false;     ///< Sprite: mirrored top to bottom
+    bool outline = false;  ///< Rect: draw only the border
+    bool flipX = false;    ///< Sprite: mirrored left to right
+    bool flipY = false;    ///< Sprite: mirrored top to bottom
 };
 
 /// The frame's draw commands; cleared at the start of each layout-and-draw phase.

@@ -27,7 +27,9 @@ struct AnalyticsEvent {
     std::vector<AnalyticsParameter> parameters;
 
     AnalyticsEvent& Add(std::string parameter, std::string value);
-    AnalyticsEvent& Add(std::string parameter, const char* value) { return Add(std::move(parameter), std::string(value)); }
+    AnalyticsEvent& Add(std::string parameter, const char* value) {
+        return Add(std::move(parameter), std::string(value));
+    }
     AnalyticsEvent& Add(std::string parameter, int value);
     AnalyticsEvent& Add(std::string parameter, float value);
     bool operator==(const AnalyticsEvent&) const = default;

@@ -48,7 +48,8 @@ SceneObject& Panel(SceneObject& canvas, const char* name, Color shade) {
 constexpr Vec2 kPurchaseBoxSize{680, 340};
 
 bool AtTop(BannerPosition position) {
-    return position == BannerPosition::Top || position == BannerPosition::TopLeft || position == BannerPosition::TopRight;
+    return position == BannerPosition::Top || position == BannerPosition::TopLeft ||
+           position == BannerPosition::TopRight;
 }
 
 LocalAds* Ads() {
@@ -184,8 +185,7 @@ void DesktopServiceOverlay::Update() {
     const auto pending = purchases ? purchases->PendingPurchase() : std::nullopt;
     if (SceneObject* panel = purchasePanel_.Get()) {
         if (pending)
-            if (auto* t = purchaseText_.As<Text>())
-                t->SetText(texts::PurchaseQuestion(pending->title, pending->price));
+            if (auto* t = purchaseText_.As<Text>()) t->SetText(texts::PurchaseQuestion(pending->title, pending->price));
         if (panel->ActiveSelf() != pending.has_value()) panel->SetActive(pending.has_value());
     }
     UpdateNativeAdPage();

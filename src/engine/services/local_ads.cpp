@@ -19,9 +19,7 @@ public:
     }
 
     [[nodiscard]] const NativeAdContent& Content() const override { return content_; }
-    [[nodiscard]] bool RegisterIconView(Handle<SceneObject> view) override {
-        return !destroyed_ && view && iconView_;
-    }
+    [[nodiscard]] bool RegisterIconView(Handle<SceneObject> view) override { return !destroyed_ && view && iconView_; }
     [[nodiscard]] bool RegisterHeadlineView(Handle<SceneObject> view) override {
         return !destroyed_ && view && headlineView_;
     }

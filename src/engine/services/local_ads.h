@@ -23,8 +23,8 @@ struct FullscreenAd {
 struct NativeLoadOutcome {
     bool ok = true;
     NativeAdContent content{"Sunny Seeds", "Grow more with every season", "ad_icon", "Install", "Local Ads"};
-    std::string message;     ///< the failure's message
-    bool iconView = true;    ///< what RegisterIconView answers
+    std::string message;   ///< the failure's message
+    bool iconView = true;  ///< what RegisterIconView answers
     bool headlineView = true;
 
     [[nodiscard]] static NativeLoadOutcome Fail(std::string message) {

@@ -47,8 +47,8 @@ void FileProgressionAnalytics::AddDesignEvent(const std::string& eventId, std::o
 }
 
 void FileProgressionAnalytics::AddProgressionEvent(ProgressionStatus status, const std::string& progression01,
-                                                   const std::string& progression02,
-                                                   const std::string& progression03, std::optional<int> score) {
+                                                   const std::string& progression02, const std::string& progression03,
+                                                   std::optional<int> score) {
     if (auto event = MakeProgressionEvent(status, progression01, progression02, progression03, score))
         file_.Append(ToJson(*event));
 }

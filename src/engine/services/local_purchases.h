@@ -27,8 +27,7 @@ public:
     ~LocalPurchases() override;
 
     // PurchaseService
-    void Initialise(std::vector<std::string> productIds, InitialisedCallback done,
-                    Handle<Object> target = {}) override;
+    void Initialise(std::vector<std::string> productIds, InitialisedCallback done, Handle<Object> target = {}) override;
     [[nodiscard]] bool IsInitialised() const override { return initialised_; }
     [[nodiscard]] std::string LocalisedPrice(const std::string& productId) const override;
     void Buy(const std::string& productId, PurchaseCallback done, Handle<Object> target = {}) override;

@@ -15,8 +15,7 @@ namespace {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::ostringstream out;
     out << std::put_time(&local, "%Y%m%d-%H%M%S") << '-' << std::setw(3) << std::setfill('0') << millis;
     return out.str();
@@ -88,8 +87,8 @@ void LocalShareSheet::Share(ShareRequest request, ShareCallback done, Handle<Obj
     switch (outcome.status) {
         case ShareStatus::Shared: result = Write(request); break;
         case ShareStatus::Failed:
-            result = {ShareStatus::Failed, outcome.message.empty() ? std::string(texts::kShareFailed) : outcome.message,
-                      {}};
+            result = {
+                ShareStatus::Failed, outcome.message.empty() ? std::string(texts::kShareFailed) : outcome.message, {}};
             break;
         case ShareStatus::Cancelled:
             result = {ShareStatus::Cancelled,

@@ -55,7 +55,9 @@ inline std::string ProductNotInCatalogue(std::string_view id) {
 inline std::string AnalyticsFileUnwritable(std::string_view path) {
     return "Analytics file could not be written: " + std::string(path);
 }
-inline std::string ShareWriteFailed(std::string_view path) { return "Share file could not be written: " + std::string(path); }
+inline std::string ShareWriteFailed(std::string_view path) {
+    return "Share file could not be written: " + std::string(path);
+}
 inline std::string ScreenshotMissing(std::string_view path) { return "Screenshot not found: " + std::string(path); }
 inline constexpr std::string_view kProgressionNeedsText = "A progression event needs a first progression text";
 inline constexpr std::string_view kNoServices = "No services are installed";

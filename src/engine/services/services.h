@@ -42,29 +42,51 @@ public:
 
     // Replacing a service; a null one is refused with an EngineError (the old one stays). Work queued by the old one is dropped.
     template <class T>
-    T& InstallAds(std::unique_ptr<T> service) { return Install(ads_, std::move(service)); }
+    T& InstallAds(std::unique_ptr<T> service) {
+        return Install(ads_, std::move(service));
+    }
     template <class T>
-    T& InstallPurchases(std::unique_ptr<T> service) { return Install(purchases_, std::move(service)); }
+    T& InstallPurchases(std::unique_ptr<T> service) {
+        return Install(purchases_, std::move(service));
+    }
     template <class T>
-    T& InstallEvents(std::unique_ptr<T> service) { return Install(events_, std::move(service)); }
+    T& InstallEvents(std::unique_ptr<T> service) {
+        return Install(events_, std::move(service));
+    }
     template <class T>
-    T& InstallProgression(std::unique_ptr<T> service) { return Install(progression_, std::move(service)); }
+    T& InstallProgression(std::unique_ptr<T> service) {
+        return Install(progression_, std::move(service));
+    }
     template <class T>
-    T& InstallShare(std::unique_ptr<T> service) { return Install(share_, std::move(service)); }
+    T& InstallShare(std::unique_ptr<T> service) {
+        return Install(share_, std::move(service));
+    }
     template <class T>
-    T& InstallScreen(std::unique_ptr<T> service) { return Install(screen_, std::move(service)); }
+    T& InstallScreen(std::unique_ptr<T> service) {
+        return Install(screen_, std::move(service));
+    }
 
     /// The installed service as its concrete type (a stand-in, to script it), or null.
     template <class T>
-    [[nodiscard]] T* AdsAs() const { return dynamic_cast<T*>(ads_.get()); }
+    [[nodiscard]] T* AdsAs() const {
+        return dynamic_cast<T*>(ads_.get());
+    }
     template <class T>
-    [[nodiscard]] T* PurchasesAs() const { return dynamic_cast<T*>(purchases_.get()); }
+    [[nodiscard]] T* PurchasesAs() const {
+        return dynamic_cast<T*>(purchases_.get());
+    }
     template <class T>
-    [[nodiscard]] T* EventsAs() const { return dynamic_cast<T*>(events_.get()); }
+    [[nodiscard]] T* EventsAs() const {
+        return dynamic_cast<T*>(events_.get());
+    }
     template <class T>
-    [[nodiscard]] T* ProgressionAs() const { return dynamic_cast<T*>(progression_.get()); }
+    [[nodiscard]] T* ProgressionAs() const {
+        return dynamic_cast<T*>(progression_.get());
+    }
     template <class T>
-    [[nodiscard]] T* ShareAs() const { return dynamic_cast<T*>(share_.get()); }
+    [[nodiscard]] T* ShareAs() const {
+        return dynamic_cast<T*>(share_.get());
+    }
 
 private:
     template <class Base, class T>

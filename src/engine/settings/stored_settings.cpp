@@ -2,7 +2,6 @@
 #include "engine/settings/stored_settings.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +9,8 @@
 #include <limits>
 #include <system_error>
 #include <utility>
+
+#include <sys/stat.h>
 
 #include "engine/log.h"
 

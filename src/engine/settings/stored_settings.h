@@ -44,8 +44,8 @@ inline std::string NotKeptAside(const std::filesystem::path& file, std::string_v
            "); settings will not be saved this session";
 }
 inline std::string WrongKind(std::string_view key, bool intWanted) {
-    return "Stored setting '" + std::string(key) + "' holds " + (intWanted ? "a text where an int" : "an int where a text") +
-           " is read; the default is used";
+    return "Stored setting '" + std::string(key) + "' holds " +
+           (intWanted ? "a text where an int" : "an int where a text") + " is read; the default is used";
 }
 }  // namespace settings_texts
 

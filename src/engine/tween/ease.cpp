@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-constexpr float kBack = 1.70158f;          ///< the usual overshoot of the back curves (about 10 percent)
+constexpr float kBack = 1.70158f;  ///< the usual overshoot of the back curves (about 10 percent)
 constexpr float kBackInOut = kBack * 1.525f;
 constexpr float kPi = std::numbers::pi_v<float>;
 }  // namespace

@@ -40,7 +40,10 @@ std::shared_ptr<Tween> Tween::Create(Engine& engine, Handle<Object> life, float 
 }
 
 Tween::Tween(Engine& engine, Handle<Object> life, float duration, Apply apply, Capture capture)
-    : engine_(&engine), life_(life), apply_(std::move(apply)), capture_(std::move(capture)),
+    : engine_(&engine),
+      life_(life),
+      apply_(std::move(apply)),
+      capture_(std::move(capture)),
       duration_(std::max(duration, 0.0f)) {}
 
 Tween& Tween::SetDuration(float seconds) {
@@ -255,9 +258,8 @@ TweenRunner& TweenRunner::For(Engine& engine) {
     auto runner = std::make_shared<TweenRunner>();
     table[&engine] = runner;
     Engine* e = &engine;
-    engine.AddPhaseHook(Phase::Tweens, [runner, e] {
-        runner->Advance(e->Time().deltaTime, e->Time().unscaledDeltaTime);
-    });
+    engine.AddPhaseHook(Phase::Tweens,
+                        [runner, e] { runner->Advance(e->Time().deltaTime, e->Time().unscaledDeltaTime); });
     return *runner;
 }
 
@@ -326,7 +328,8 @@ std::shared_ptr<Tween> Tween::LocalMoveTo(SceneObject& object, Vec3 target, floa
 std::shared_ptr<Tween> Tween::MoveAlong(SceneObject& object, std::vector<Vec3> path, float duration) {
     if (path.size() < 2) return MoveTo(object, path.empty() ? object.Position() : path.front(), duration);
     std::vector<float> cumulative{0};
-    for (std::size_t i = 1; i < path.size(); ++i) cumulative.push_back(cumulative.back() + (path[i] - path[i - 1]).Length());
+    for (std::size_t i = 1; i < path.size(); ++i)
+        cumulative.push_back(cumulative.back() + (path[i] - path[i - 1]).Length());
     Handle<SceneObject> h(&object);
     return Started(Create(object.GetEngine(), Handle<Object>(&object), duration,
                           [h, path = std::move(path), cumulative = std::move(cumulative)](float e) {

@@ -121,12 +121,12 @@ private:
     LoopType loopType_ = LoopType::Restart;
     bool unscaled_ = false;
 
-    float position_ = 0;       ///< seconds into all loops, 0..FullDuration (kept within two loops when infinite)
+    float position_ = 0;  ///< seconds into all loops, 0..FullDuration (kept within two loops when infinite)
     float delayElapsed_ = 0;
     bool playing_ = false;
     bool backwards_ = false;
-    bool started_ = false;     ///< onStart fired since the last arrival at the start
-    bool built_ = false;       ///< the start value has been captured
+    bool started_ = false;  ///< onStart fired since the last arrival at the start
+    bool built_ = false;    ///< the start value has been captured
     bool killed_ = false;
     bool registered_ = false;  ///< held by the runner
 

@@ -132,9 +132,15 @@ void TweenAnimation::ForEachWithId(const std::string& animationId, F&& f) {
         if (auto* a = h.Get()) f(*a);
 }
 
-void TweenAnimation::DORestartById(const std::string& i) { ForEachWithId(i, [](TweenAnimation& a) { a.DORestart(); }); }
-void TweenAnimation::DOPlayById(const std::string& i) { ForEachWithId(i, [](TweenAnimation& a) { a.DOPlay(); }); }
-void TweenAnimation::DOPauseById(const std::string& i) { ForEachWithId(i, [](TweenAnimation& a) { a.DOPause(); }); }
+void TweenAnimation::DORestartById(const std::string& i) {
+    ForEachWithId(i, [](TweenAnimation& a) { a.DORestart(); });
+}
+void TweenAnimation::DOPlayById(const std::string& i) {
+    ForEachWithId(i, [](TweenAnimation& a) { a.DOPlay(); });
+}
+void TweenAnimation::DOPauseById(const std::string& i) {
+    ForEachWithId(i, [](TweenAnimation& a) { a.DOPause(); });
+}
 void TweenAnimation::DOPlayBackwardsById(const std::string& i) {
     ForEachWithId(i, [](TweenAnimation& a) { a.DOPlayBackwards(); });
 }
@@ -144,7 +150,9 @@ void TweenAnimation::DOPlayForwardById(const std::string& i) {
 void TweenAnimation::DOCompleteById(const std::string& i) {
     ForEachWithId(i, [](TweenAnimation& a) { a.DOComplete(); });
 }
-void TweenAnimation::DORewindById(const std::string& i) { ForEachWithId(i, [](TweenAnimation& a) { a.DORewind(); }); }
+void TweenAnimation::DORewindById(const std::string& i) {
+    ForEachWithId(i, [](TweenAnimation& a) { a.DORewind(); });
+}
 
 void TweenAnimation::RegisterBindings(BindingRegistry& r) {
     const std::string t = "TweenAnimation";

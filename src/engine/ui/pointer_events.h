@@ -9,11 +9,11 @@ class SceneObject;
 
 /// One pointer event on screen controls: where it is, where the press began and who took it.
 struct PointerEventData {
-    Vec2 position{};                  ///< screen pixels, y up
-    Vec2 pressPosition{};             ///< where the current press began
-    Vec2 delta{};                     ///< movement since the last frame while held
-    Handle<SceneObject> hovered;      ///< the topmost control under the pointer, if any
-    Handle<SceneObject> pointerPress; ///< the control that took the current press
+    Vec2 position{};                   ///< screen pixels, y up
+    Vec2 pressPosition{};              ///< where the current press began
+    Vec2 delta{};                      ///< movement since the last frame while held
+    Handle<SceneObject> hovered;       ///< the topmost control under the pointer, if any
+    Handle<SceneObject> pointerPress;  ///< the control that took the current press
 };
 
 /// A control that wants to hear of a press that begins on it.

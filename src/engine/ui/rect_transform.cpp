@@ -7,8 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_system.h"
-#include "engine/world/world.h"
 #include "engine/ui/widgets.h"
+#include "engine/world/world.h"
 
 namespace engine {
 
@@ -75,23 +75,22 @@ const RectTransform::Linked& RectTransform::Links() const {
         auto* ui = dynamic_cast<UiBehaviour*>(c.get());
         if (!ui || ui->IsDestroyRequested()) continue;
         switch (ui->UiKind()) {
-        case UiBehaviour::Kind::Graphic:
-            if (!links_.graphic) links_.graphic = static_cast<Graphic*>(ui), linkHandles_[0] = ui;
-            break;
-        case UiBehaviour::Kind::Group:
-            if (!links_.group) links_.group = static_cast<GroupFade*>(ui), linkHandles_[1] = ui;
-            break;
-        case UiBehaviour::Kind::Layout:
-            if (!links_.layout) links_.layout = static_cast<LayoutGroup*>(ui), linkHandles_[2] = ui;
-            break;
-        case UiBehaviour::Kind::Selectable:
-            if (!links_.selectable) links_.selectable = static_cast<Selectable*>(ui), linkHandles_[3] = ui;
-            break;
-        case UiBehaviour::Kind::Canvas:
-            if (!links_.canvas) links_.canvas = static_cast<Canvas*>(ui), linkHandles_[4] = ui;
-            break;
-        case UiBehaviour::Kind::Other:
-            break;
+            case UiBehaviour::Kind::Graphic:
+                if (!links_.graphic) links_.graphic = static_cast<Graphic*>(ui), linkHandles_[0] = ui;
+                break;
+            case UiBehaviour::Kind::Group:
+                if (!links_.group) links_.group = static_cast<GroupFade*>(ui), linkHandles_[1] = ui;
+                break;
+            case UiBehaviour::Kind::Layout:
+                if (!links_.layout) links_.layout = static_cast<LayoutGroup*>(ui), linkHandles_[2] = ui;
+                break;
+            case UiBehaviour::Kind::Selectable:
+                if (!links_.selectable) links_.selectable = static_cast<Selectable*>(ui), linkHandles_[3] = ui;
+                break;
+            case UiBehaviour::Kind::Canvas:
+                if (!links_.canvas) links_.canvas = static_cast<Canvas*>(ui), linkHandles_[4] = ui;
+                break;
+            case UiBehaviour::Kind::Other: break;
         }
     }
     linkedCount_ = comps.size();

@@ -31,8 +31,8 @@ public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 sizeDelta{100, 100};  ///< size beyond the span of the anchors
-    bool ignoreLayout = false; ///< layout groups leave this child where it is
+    Vec2 sizeDelta{100, 100};   ///< size beyond the span of the anchors
+    bool ignoreLayout = false;  ///< layout groups leave this child where it is
 
     /// The pivot's offset from the anchors' reference point. It is the object's local position seen from that
     /// point, so a tween moving the object moves it too, and a resized parent keeps it.
@@ -75,7 +75,7 @@ public:
     [[nodiscard]] static RectTransform* Of(const SceneObject& object) { return object.GetComponent<RectTransform>(); }
 
 private:
-    Vec2 reference_{};            ///< the anchors' reference point in the parent at the last layout
+    Vec2 reference_{};  ///< the anchors' reference point in the parent at the last layout
     Rect rect_{-50, -50, 100, 100};
     Rect parentRect_{};
     mutable Linked links_;

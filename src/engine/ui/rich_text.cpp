@@ -74,10 +74,12 @@ std::optional<Color> ParseTagColor(std::string_view value) {
         Color color;
     };
     static constexpr Named kNames[] = {
-        {"black", {0, 0, 0, 1}},       {"white", {1, 1, 1, 1}},           {"red", {1, 0, 0, 1}},
-        {"green", {0, 1, 0, 1}},       {"blue", {0, 0, 1, 1}},            {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"orange", {1, 0.5f, 0, 1}},   {"purple", {0.63f, 0.13f, 0.94f, 1}}, {"cyan", {0, 1, 1, 1}},
-        {"magenta", {1, 0, 1, 1}},     {"grey", {0.5f, 0.5f, 0.5f, 1}},   {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"black", {0, 0, 0, 1}},         {"white", {1, 1, 1, 1}},
+        {"red", {1, 0, 0, 1}},           {"green", {0, 1, 0, 1}},
+        {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.5f, 0, 1}},     {"purple", {0.63f, 0.13f, 0.94f, 1}},
+        {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
     };
     for (const auto& n : kNames)
         if (EqualsIgnoreCase(value, n.name)) return n.color;
@@ -140,14 +142,16 @@ void ParseRichText(std::string_view text, Color base, std::vector<TextRun>& out)
             flush();
             ++boldDepth;
         } else if (tag == "/b") {
-            if (boldDepth == 0) handled = false;
+            if (boldDepth == 0)
+                handled = false;
             else {
                 flush();
                 --boldDepth;
             }
         } else if (name == "color" && !value.empty()) {
             auto c = ParseTagColor(value);
-            if (!c) handled = false;
+            if (!c)
+                handled = false;
             else {
                 flush();
                 c->a *= base.a;
@@ -155,21 +159,24 @@ void ParseRichText(std::string_view text, Color base, std::vector<TextRun>& out)
                 colors[colorDepth - 1] = *c;
             }
         } else if (tag == "/color") {
-            if (colorDepth == 0) handled = false;
+            if (colorDepth == 0)
+                handled = false;
             else {
                 flush();
                 --colorDepth;
             }
         } else if (name == "align" && !value.empty()) {
             auto a = ParseAlign(value);
-            if (!a) handled = false;
+            if (!a)
+                handled = false;
             else {
                 flush();
                 if (alignDepth < kDepth) ++alignDepth;
                 aligns[alignDepth - 1] = a;
             }
         } else if (tag == "/align") {
-            if (alignDepth == 0) handled = false;
+            if (alignDepth == 0)
+                handled = false;
             else {
                 flush();
                 --alignDepth;

@@ -41,9 +41,12 @@ std::vector<Token> Scan(const std::string& s) {
                 std::string name;
                 for (std::size_t k = j; k < close && (IsLetter(s[k]) || s[k] == '-'); ++k) name += Lower(s[k]);
                 Token::Kind kind = Token::Kind::Open;
-                if (closing) kind = Token::Kind::Close;
-                else if (name == "sprite") kind = Token::Kind::Sprite;
-                else if (name == "br" || s[close - 1] == '/') kind = Token::Kind::Void;
+                if (closing)
+                    kind = Token::Kind::Close;
+                else if (name == "sprite")
+                    kind = Token::Kind::Sprite;
+                else if (name == "br" || s[close - 1] == '/')
+                    kind = Token::Kind::Void;
                 out.push_back({kind, i, close + 1, name});
                 i = close + 1;
                 continue;

@@ -17,7 +17,7 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     [[nodiscard]] Vec2 Apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
     [[nodiscard]] Affine Then(const Affine& local) const {
-        return {a * local.a + c * local.b, b * local.a + d * local.b, a * local.c + c * local.d,
+        return {a * local.a + c * local.b, b * local.a + d * local.b,        a * local.c + c * local.d,
                 b * local.c + d * local.d, a * local.tx + c * local.ty + tx, b * local.tx + d * local.ty + ty};
     }
 };
@@ -152,7 +152,9 @@ Graphic* PointerHit() {
     return s ? s->PointerHit() : nullptr;
 }
 
-void PushTextInput(Engine& engine, std::string text) { InstallUi(engine).PushTextInput({std::move(text), TextKey::None}); }
+void PushTextInput(Engine& engine, std::string text) {
+    InstallUi(engine).PushTextInput({std::move(text), TextKey::None});
+}
 
 void PushTextKey(Engine& engine, TextKey key) { InstallUi(engine).PushTextInput({std::string(), key}); }
 
@@ -285,7 +287,8 @@ void UiSystem::DispatchPointer() {
                                      [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
             SceneObject* click = FindHandlerUp<PointerClickHandler>(over);
             if (click && clickTarget_.Get() == click)
-                SendTo<PointerClickHandler>(click, "OnPointerClick", [&](PointerClickHandler& h) { h.OnPointerClick(data_); });
+                SendTo<PointerClickHandler>(click, "OnPointerClick",
+                                            [&](PointerClickHandler& h) { h.OnPointerClick(data_); });
             data_.pointerPress.Reset();
             clickTarget_.Reset();
         }

@@ -14,9 +14,7 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) {
-    fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
-}
+void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::Emit(DrawList& list, const GraphicPlacement& at) const {
     const Rect& screen = at.screen;
@@ -84,7 +82,8 @@ void Text::Emit(DrawList& list, const GraphicPlacement& at) const {
     d.valign = valign;
     d.wrap = wrap;
     // A label whose every run sits in one align tag takes that alignment as a whole.
-    if (runs.front().align && std::all_of(runs.begin(), runs.end(), [&](const TextRun& r) { return r.align == runs.front().align; }))
+    if (runs.front().align &&
+        std::all_of(runs.begin(), runs.end(), [&](const TextRun& r) { return r.align == runs.front().align; }))
         d.halign = *runs.front().align;
     list.Add(std::move(d));
 }
@@ -145,30 +144,29 @@ void InputField::Focus() {
 void InputField::EndEdit() {
     if (!focused_) return;
     focused_ = false;
-    if (auto* ui = UiSystem::Find(GetObject().GetEngine()); ui && ui->FocusedField() == this) ui->SetFocusedField(nullptr);
+    if (auto* ui = UiSystem::Find(GetObject().GetEngine()); ui && ui->FocusedField() == this)
+        ui->SetFocusedField(nullptr);
     onEndEdit.Invoke(text_);
 }
 
 void InputField::HandleTextInput(const TextInputEvent& input) {
     if (!focused_ || !IsInteractable()) return;
     switch (input.key) {
-    case TextKey::Backspace: {
-        if (text_.empty()) return;
-        std::string t = text_;
-        // Drop one whole UTF-8 character.
-        std::size_t n = t.size() - 1;
-        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
-        t.resize(n);
-        SetText(std::move(t));
-        return;
-    }
-    case TextKey::Enter:
-    case TextKey::Escape:
-        EndEdit();
-        return;
-    case TextKey::None:
-        if (!input.text.empty()) SetText(text_ + input.text);
-        return;
+        case TextKey::Backspace: {
+            if (text_.empty()) return;
+            std::string t = text_;
+            // Drop one whole UTF-8 character.
+            std::size_t n = t.size() - 1;
+            while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+            t.resize(n);
+            SetText(std::move(t));
+            return;
+        }
+        case TextKey::Enter:
+        case TextKey::Escape: EndEdit(); return;
+        case TextKey::None:
+            if (!input.text.empty()) SetText(text_ + input.text);
+            return;
     }
 }
 

@@ -42,10 +42,10 @@ public:
 /// A sprite (or a plain rectangle when no sprite is named) filling its rectangle, optionally cut horizontally.
 class Image final : public Graphic {
 public:
-    std::string sprite;            ///< sprite name; empty draws a coloured rectangle
-    std::string label;             ///< short placeholder label for sprites without a picture
+    std::string sprite;  ///< sprite name; empty draws a coloured rectangle
+    std::string label;   ///< short placeholder label for sprites without a picture
     bool preserveAspect = false;
-    float spriteAspect = 0;        ///< width / height of the sprite, 0 when unknown; used by preserveAspect
+    float spriteAspect = 0;  ///< width / height of the sprite, 0 when unknown; used by preserveAspect
 
     [[nodiscard]] float FillAmount() const { return fillAmount_; }
     /// Clamped to 0..1; the image shows that share of its width from the left.

@@ -10,11 +10,11 @@ class CameraController final : public Component {
 public:
     bool isPanEnabled = true;
     bool isZoomEnabled = true;
-    float zoomStep = 0.5f;       ///< orthographic size change per wheel step (a step up zooms in)
+    float zoomStep = 0.5f;  ///< orthographic size change per wheel step (a step up zooms in)
     float minSize = 2;
     float maxSize = 10;
     bool useBounds = false;
-    Rect bounds{};               ///< world area the view keeps inside; a view larger than it stays centred
+    Rect bounds{};  ///< world area the view keeps inside; a view larger than it stays centred
     bool ignoreWidgetPresses = true;
 
     /// Both switches at once.

@@ -38,7 +38,7 @@ public:
     std::string label;   ///< short placeholder label for sprites without a picture
     Color color = Color::White();
     int sortingOrder = 0;
-    Vec2 size{1, 1};     ///< world units before the object's scale
+    Vec2 size{1, 1};  ///< world units before the object's scale
     bool flipX = false;
     bool flipY = false;
 

@@ -7,10 +7,10 @@
 
 #include "engine/text/text.h"
 #include "game/const_data.h"
-#include "game/item/item_kinds.h"
-#include "game/run/effect_operations.h"
-#include "game/power/item_price_increase_power_controller.h"
 #include "game/content/power_data.h"
+#include "game/item/item_kinds.h"
+#include "game/power/item_price_increase_power_controller.h"
+#include "game/run/effect_operations.h"
 
 namespace game {
 
@@ -162,8 +162,9 @@ void CheckRewardReplays(const engine::AssetDatabase& database) {
                 throw reward->origin.Error(lasting->field + ".operation",
                                            content_rule_texts::MixedReward(lasting->operation, saved->operation));
             if (quest.canLoad)
-                throw v.origin.Error("arrQuest[" + std::to_string(q) + "].canLoad",
-                                     content_rule_texts::ReplayedSavedValue(reward->definition->name, saved->operation));
+                throw v.origin.Error(
+                    "arrQuest[" + std::to_string(q) + "].canLoad",
+                    content_rule_texts::ReplayedSavedValue(reward->definition->name, saved->operation));
         }
 }
 
@@ -177,9 +178,9 @@ std::vector<std::string> ForageAlreadyAllowedWarnings(const RunSettings& run, co
             for (const auto& call : *list)
                 if (call.type == kLevelManagerType && call.operation == "AddForage" &&
                     std::find(start.begin(), start.end(), call.text) != start.end())
-                    lines.push_back(e.origin.Error(call.field + ".string",
-                                                   content_rule_texts::ForageAlreadyAllowed(call.text))
-                                        .what());
+                    lines.push_back(
+                        e.origin.Error(call.field + ".string", content_rule_texts::ForageAlreadyAllowed(call.text))
+                            .what());
     return lines;
 }
 

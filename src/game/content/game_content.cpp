@@ -12,9 +12,9 @@
 #include "engine/log.h"
 #include "game/content/content_rules.h"
 #include "game/content/content_texts.h"
+#include "game/content/power_data.h"
 #include "game/item/item_kinds.h"
 #include "game/power/power_controller.h"
-#include "game/content/power_data.h"
 #include "game/run/level_manager.h"
 #include "kaddo/item_data.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/assets/assets.h"
-#include "game/content/picture_check.h"
 #include "game/content/item_catalog.h"
+#include "game/content/picture_check.h"
 #include "game/content/run_settings.h"
 #include "game/content/sound_check.h"
 

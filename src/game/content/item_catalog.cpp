@@ -29,7 +29,8 @@ ForageTemplate ParseForage(const engine::EntryReader& entry, const ItemCatalog& 
     const auto harvest = entry.StringList("arrItemHarvest");
     for (std::size_t i = 0; i < harvest.size(); ++i) {
         auto* eco = catalog.As<EconomicItemController>(harvest[i]);
-        if (!eco) entry.Fail("arrItemHarvest[" + std::to_string(i) + "]", item_texts::NotA(harvest[i], "an economic item"));
+        if (!eco)
+            entry.Fail("arrItemHarvest[" + std::to_string(i) + "]", item_texts::NotA(harvest[i], "an economic item"));
         t.arrItemHarvest.push_back(eco);
     }
     const std::string tool = entry.RequireString("toolToHarvest");

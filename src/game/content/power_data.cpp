@@ -6,12 +6,12 @@
 #include "engine/log.h"
 #include "game/content/item_catalog.h"
 #include "game/item/item_kinds.h"
-#include "game/run/level_manager.h"
 #include "game/power/definition_reference.h"
-#include "game/run/effect_operations.h"
 #include "game/power/item_price_increase_power_controller.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
+#include "game/run/effect_operations.h"
+#include "game/run/level_manager.h"
 #include "kaddo/item_data.h"
 
 namespace game {
@@ -254,7 +254,8 @@ void ResolveVillager(VillagerDefinition& definition, const AssetOrigin& origin, 
                                    power_data_texts::NoSuchItem(pending.itemNames[r]));
             quest.arrItemRequest[r].Item = item;
         }
-        auto speakers = [&](std::vector<Dialogue>& lines, const std::vector<std::string>& names, std::string_view list) {
+        auto speakers = [&](std::vector<Dialogue>& lines, const std::vector<std::string>& names,
+                            std::string_view list) {
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 VillagerDefinition* speaker = villagers ? villagers->Find(names[i]) : nullptr;
                 if (!speaker)
@@ -288,7 +289,8 @@ void AddPowerLoaders(engine::AssetDatabase& database, ItemLookup items, const en
         {.parse = ParsePower,
          .resolve = {},
          .validate =
-             [items, bindings](const PowerDefinition& power, const AssetOrigin& origin, const engine::AssetDatabase& db) {
+             [items, bindings](const PowerDefinition& power, const AssetOrigin& origin,
+                               const engine::AssetDatabase& db) {
                  for (const auto* list : {&power.onActivate, &power.onDeactivate})
                      for (const auto& call : *list) ValidateCall(call, origin, db, items, *bindings);
              }},
@@ -457,7 +459,8 @@ int WarnAboutPowerContent(const engine::AssetDatabase& database) {
                 std::set<const Torvane::Kaddo::InventoryItem*> seen;
                 for (const auto& request : quest->arrItemRequest)
                     if (request.Item && !seen.insert(request.Item).second) {
-                        engine::Log::Warning(power_data_texts::DuplicateRequest(quest->strName, request.Item->ItemName()));
+                        engine::Log::Warning(
+                            power_data_texts::DuplicateRequest(quest->strName, request.Item->ItemName()));
                         ++warnings;
                     }
             }

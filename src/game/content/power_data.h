@@ -42,14 +42,14 @@ inline constexpr std::string_view kPowerControllerType = "PowerController";
 
 /// One authored call of a power's effect list.
 struct EffectCallDefinition {
-    std::string type;       ///< "LevelManager" or "PowerController"
+    std::string type;  ///< "LevelManager" or "PowerController"
     std::string operation;
     engine::ArgKind kind = engine::ArgKind::None;
     bool boolValue = false;
     int intValue = 0;
     float floatValue = 0;
-    std::string text;  ///< the string argument, or the object argument's name
-    std::string field; ///< where it was authored ("onActivate[2]"), for messages
+    std::string text;   ///< the string argument, or the object argument's name
+    std::string field;  ///< where it was authored ("onActivate[2]"), for messages
 };
 
 /// One authored power, before it becomes a scene object.
@@ -100,7 +100,9 @@ namespace power_data_texts {
 inline constexpr std::string_view kUnknownKind = "unknown power kind";
 inline constexpr std::string_view kOneArgument = "a call takes at most one argument";
 inline constexpr std::string_view kUnknownType = "unknown call type";
-inline std::string UnknownOperation(std::string_view key) { return "no operation is registered as " + std::string(key); }
+inline std::string UnknownOperation(std::string_view key) {
+    return "no operation is registered as " + std::string(key);
+}
 inline std::string NoSuchPower(std::string_view name) { return "no power named \"" + std::string(name) + "\""; }
 inline std::string NoSuchItem(std::string_view name) { return "no item named \"" + std::string(name) + "\""; }
 inline std::string NotA(std::string_view name, std::string_view what) {

@@ -5,8 +5,8 @@
 #include <climits>
 #include <fstream>
 #include <optional>
-#include <tuple>
 #include <sstream>
+#include <tuple>
 
 #include "engine/assets/assets.h"
 #include "engine/log.h"
@@ -31,26 +31,25 @@ engine::JsonResult<RunSettings> ParseRunSettings(std::string_view text) {
         auto r = engine::ReadInt(j, field, out);
         if (!r) return r.Error();
         if (r.Value() < minimum)
-            return At(std::string(field), std::string(minimum == 0 ? run_settings_texts::kNegative
-                                                                   : run_settings_texts::kNotPositive));
+            return At(std::string(field),
+                      std::string(minimum == 0 ? run_settings_texts::kNegative : run_settings_texts::kNotPositive));
         if (r.Value() > maximum) return At(std::string(field), run_settings_texts::AtMost(maximum));
         out = r.Value();
         return std::nullopt;
     };
-    for (auto [field, out, minimum, maximum] :
-         {std::tuple{"intStarterRent", &s.intStarterRent, 0, INT32_MAX},
-          std::tuple{"intStarterCurrency", &s.intStarterCurrency, 0, INT32_MAX},
-          std::tuple{"intMaxEnergy", &s.intMaxEnergy, 1, kMaxEnergy},
-          std::tuple{"intDayInWeek", &s.intDayInWeek, 1, kMaxDaysInWeek},
-          std::tuple{"intEventToShow", &s.intEventToShow, 1, kMaxEventsToShow},
-          std::tuple{"intLands", &s.intLands, 1, kMaxLands}})
+    for (auto [field, out, minimum, maximum] : {std::tuple{"intStarterRent", &s.intStarterRent, 0, INT32_MAX},
+                                                std::tuple{"intStarterCurrency", &s.intStarterCurrency, 0, INT32_MAX},
+                                                std::tuple{"intMaxEnergy", &s.intMaxEnergy, 1, kMaxEnergy},
+                                                std::tuple{"intDayInWeek", &s.intDayInWeek, 1, kMaxDaysInWeek},
+                                                std::tuple{"intEventToShow", &s.intEventToShow, 1, kMaxEventsToShow},
+                                                std::tuple{"intLands", &s.intLands, 1, kMaxLands}})
         if (auto e = readInt(field, *out, minimum, maximum)) return *e;
     auto chance = engine::ReadFloat(j, "fltForageSpawnChanceBase", s.fltForageSpawnChanceBase);
     if (!chance) return chance.Error();
     s.fltForageSpawnChanceBase = chance.Value();
-    for (auto [field, out] : {std::pair{"arrStrStartingForage", &s.arrStrStartingForage},
-                              std::pair{"listSeedFromBirds", &s.listSeedFromBirds},
-                              std::pair{"listItemInShop", &s.listItemInShop}}) {
+    for (auto [field, out] :
+         {std::pair{"arrStrStartingForage", &s.arrStrStartingForage},
+          std::pair{"listSeedFromBirds", &s.listSeedFromBirds}, std::pair{"listItemInShop", &s.listItemInShop}}) {
         auto list = engine::ReadStringList(j, field);
         if (!list) return list.Error();
         *out = list.Value();
@@ -92,7 +91,8 @@ std::optional<engine::JsonError> CheckRunSettings(const RunSettings& settings, c
     };
     for (std::size_t i = 0; i < settings.bag.size(); ++i)
         if (!catalog.Find(settings.bag[i].first))
-            return At("bag[" + std::to_string(i) + "].Item", run_settings_texts::NotA(settings.bag[i].first, "an item"));
+            return At("bag[" + std::to_string(i) + "].Item",
+                      run_settings_texts::NotA(settings.bag[i].first, "an item"));
     if (auto e = each("listSeedFromBirds", settings.listSeedFromBirds, "a seed",
                       [&](const std::string& n) { return catalog.As<SeedItemController>(n) != nullptr; }))
         return e;
@@ -112,15 +112,16 @@ void ApplyRunSettings(LevelManager& level, const RunSettings& settings) {
         if (auto* seed = catalog.As<SeedItemController>(name))
             birds.push_back(seed);
         else
-            engine::Log::Warning(std::string(kRunSettingsFile) + ": " + run_settings_texts::NotA(name, "a seed"), &level);
+            engine::Log::Warning(std::string(kRunSettingsFile) + ": " + run_settings_texts::NotA(name, "a seed"),
+                                 &level);
     }
     std::vector<EconomicItemController*> shop;
     for (const auto& name : settings.listItemInShop) {
         if (auto* item = catalog.As<EconomicItemController>(name))
             shop.push_back(item);
         else
-            engine::Log::Warning(std::string(kRunSettingsFile) + ": " + run_settings_texts::NotA(name, "an economic item"),
-                                 &level);
+            engine::Log::Warning(
+                std::string(kRunSettingsFile) + ": " + run_settings_texts::NotA(name, "an economic item"), &level);
     }
     level.intStarterRent = settings.intStarterRent;
     level.intStarterCurrency = settings.intStarterCurrency;

@@ -27,8 +27,8 @@ struct RunSettings {
     float fltForageSpawnChanceBase = 40;
     int intLands = 1;  ///< lands a new farm scene is built with
     std::vector<std::string> arrStrStartingForage;
-    std::vector<std::string> listSeedFromBirds;  ///< seed names
-    std::vector<std::string> listItemInShop;     ///< economic item names
+    std::vector<std::string> listSeedFromBirds;    ///< seed names
+    std::vector<std::string> listItemInShop;       ///< economic item names
     std::vector<std::pair<std::string, int>> bag;  ///< (item name, amount), in bag order
 };
 
@@ -62,7 +62,8 @@ inline std::string Message(const engine::JsonError& error) {
 [[nodiscard]] engine::JsonResult<RunSettings> LoadRunSettings();
 /// The names the settings hold, checked against the catalog: bag items exist, bird seeds are seeds, shop items are
 /// economic items and the starting forage names authored forage. The error names the list entry at fault.
-[[nodiscard]] std::optional<engine::JsonError> CheckRunSettings(const RunSettings& settings, const ItemCatalog& catalog);
+[[nodiscard]] std::optional<engine::JsonError> CheckRunSettings(const RunSettings& settings,
+                                                                const ItemCatalog& catalog);
 
 /// Sets the level manager's authored starting fields; item names resolve in the game's catalog, and a name that is
 /// not of the needed kind is skipped with a warning. Call before the level manager's first frame.

@@ -83,7 +83,7 @@ void CheckSounds(const fs::path& root, const ItemCatalog& catalog, const SoundCh
     std::error_code ec;
     auto missing = [&](std::string_view clip) { return !fs::is_regular_file(root / ClipFile(clip), ec); };
     for (std::string_view clip : sound_clips::kScenes)
-        if (missing(clip)) 
+        if (missing(clip))
             throw engine::AssetError(ClipFile(clip), -1, {}, {}, std::string(sound_texts::kSceneClipMissing));
     const auto& forage = catalog.Forage();
     for (std::size_t i = 0; i < forage.size(); ++i) {
@@ -95,7 +95,8 @@ void CheckSounds(const fs::path& root, const ItemCatalog& catalog, const SoundCh
     // Every file is heard by some clip or could be; a broken one is refused even if nothing names it yet.
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(root / sound_clips::kFolder, ec))
-        if (entry.is_regular_file(ec) && entry.path().extension() == sound_clips::kExtension) files.push_back(entry.path());
+        if (entry.is_regular_file(ec) && entry.path().extension() == sound_clips::kExtension)
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files)
         if (!decodes(file))

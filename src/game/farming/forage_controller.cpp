@@ -14,7 +14,8 @@ namespace game {
 int ForageController::intGetHarvest() const {
     std::int64_t n = engine::Random::Range(intMinHarvest, intMaxHarvest);
     if (auto* level = LevelManager::instance.Get()) n += level->intHarvestForageGet;
-    return static_cast<int>(std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 EconomicItemController* ForageController::itemharvestGet() const {

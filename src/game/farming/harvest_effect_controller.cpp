@@ -6,8 +6,8 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "game/farming/farming_texts.h"
-#include "game/ui/ui_manager.h"
 #include "game/module/audio_sfx_player_controller.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 

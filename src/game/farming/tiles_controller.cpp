@@ -1,8 +1,6 @@
 // The tile's data half: first-frame set-up, the daily growth step, forage spawning, weather events and its look.
 #include "game/farming/tiles_controller.h"
 
-#include "game/item/inventory_manager.h"
-
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -11,9 +9,10 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "game/farming/farming_texts.h"
+#include "game/item/inventory_manager.h"
 #include "game/item/item_texts.h"
-#include "game/run/level_manager.h"
 #include "game/module/audio_sfx_player_controller.h"
+#include "game/run/level_manager.h"
 
 namespace game {
 
@@ -23,7 +22,8 @@ bool Contains(const std::string& text, std::string_view part) { return text.find
 
 int SaturatedIncrement(int v, int by) {
     std::int64_t s = static_cast<std::int64_t>(v) + by;
-    return static_cast<int>(std::clamp<std::int64_t>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -56,9 +56,7 @@ void TilesController::Initialize() {
     UpdateVisual();
 }
 
-void TilesController::PrefetchDayHandles() const {
-    forage_.Prefetch();
-}
+void TilesController::PrefetchDayHandles() const { forage_.Prefetch(); }
 
 void TilesController::NextDay() {
     auto* level = LevelManager::instance.Get();
@@ -71,8 +69,10 @@ void TilesController::NextDay() {
         } else if (state_ == STATE::WATERED) {
             intWitherDays_ = 0;
             intGrowDays_ = SaturatedIncrement(intGrowDays_, 1);
-            if (engine::Random::Chance(level->fltPlantSkipDayChance)) intGrowDays_ = SaturatedIncrement(intGrowDays_, 1);
-            if (engine::Random::Chance(level->fltPlantNotGrowingChance)) intGrowDays_ = SaturatedIncrement(intGrowDays_, -1);
+            if (engine::Random::Chance(level->fltPlantSkipDayChance))
+                intGrowDays_ = SaturatedIncrement(intGrowDays_, 1);
+            if (engine::Random::Chance(level->fltPlantNotGrowingChance))
+                intGrowDays_ = SaturatedIncrement(intGrowDays_, -1);
         } else {
             intWitherDays_ += 1;
             if (intWitherDays_ >= intWithered) Withered();
@@ -93,8 +93,7 @@ void TilesController::NextDay() {
         state_ = STATE::GROUND;
     }
 
-    if (level->isFlowerSelfSustain && seed_ && seed_->GetFlag(item_texts::Flower))
-        state_ = STATE::WATERED;
+    if (level->isFlowerSelfSustain && seed_ && seed_->GetFlag(item_texts::Flower)) state_ = STATE::WATERED;
 
     if (engine::Random::Chance(level->fltLandSlideChance)) StartRoutine(IELandSlide());
 
@@ -290,7 +289,8 @@ void TilesController::UpdateVisual() {
     // Only what differs from the look last put up is written: the renderers are the tile's own and only this
     // changes their pictures, and a day start that changes nothing then touches none of them.
     const std::string& ground = state_ == STATE::GRASS ? sprGrass() : state_ == STATE::GROUND ? sprGround : sprWatered;
-    const int stage = seed_ ? CropStage(intGrowDays_, seed_->intGrowth, static_cast<int>(seed_->arrSprGrowth.size())) : -1;
+    const int stage =
+        seed_ ? CropStage(intGrowDays_, seed_->intGrowth, static_cast<int>(seed_->arrSprGrowth.size())) : -1;
     const bool tagShown = seed_ && intGrowDays_ < seed_->intGrowth;
     const bool all = !look_.shown;
     // The ground is told apart by its kind and grass picture, not by name, so a day start reads no picture list.
@@ -303,7 +303,8 @@ void TilesController::UpdateVisual() {
         auto* crop = rendererCrop.Get();
         if (seed_) {
             if (crop) crop->sprite = stage < 0 ? std::string() : seed_->arrSprGrowth[static_cast<std::size_t>(stage)];
-            if (auto* icon = rendererIconTag.Get()) icon->sprite = seed_->itemHarvest ? seed_->itemHarvest->Icon() : std::string();
+            if (auto* icon = rendererIconTag.Get())
+                icon->sprite = seed_->itemHarvest ? seed_->itemHarvest->Icon() : std::string();
         } else if (crop) {
             crop->sprite.clear();
         }

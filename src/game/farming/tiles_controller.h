@@ -7,10 +7,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/pooled.h"
 #include "engine/event/event.h"
-#include "game/farming/forage_controller.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/world/world.h"
+#include "game/farming/forage_controller.h"
 #include "game/farming/world_text.h"
 #include "game/item/item_kinds.h"
 

@@ -10,11 +10,11 @@
 #include "game/farming/farming_texts.h"
 #include "game/farming/harvest_effect_controller.h"
 #include "game/farming/tiles_controller.h"
-#include "game/ui/open_to_farm.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_texts.h"
-#include "game/run/level_manager.h"
 #include "game/module/pooler_container.h"
+#include "game/run/level_manager.h"
+#include "game/ui/open_to_farm.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -33,7 +33,8 @@ void Replay(const engine::Handle<engine::TweenAnimation>& animation) {
 
 int SaturatedSum(int a, int b) {
     std::int64_t s = static_cast<std::int64_t>(a) + b;
-    return static_cast<int>(std::clamp<std::int64_t>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

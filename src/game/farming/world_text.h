@@ -19,7 +19,7 @@ public:
     WorldText& operator=(const WorldText&) = delete;
 
     std::string text;
-    float fontSize = 0.35f;  ///< world units at scale 1
+    float fontSize = 0.35f;      ///< world units at scale 1
     engine::Vec2 size{1, 0.5f};  ///< the label's box in world units at scale 1
     engine::Color color = engine::Color::Black();
 

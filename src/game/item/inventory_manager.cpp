@@ -97,16 +97,14 @@ bool InventoryManager::HasItemWithFlag(const std::string& _strFlag) const {
 std::vector<InventoryManager::InventoryItem*> InventoryManager::GetItemWithFlags(
     const std::vector<std::string>& _arrStrFlag, const std::vector<InventoryItem*>& _arrItems) {
     std::vector<InventoryItem*> list = _arrItems;
-    for (const auto& flag : _arrStrFlag)
-        std::erase_if(list, [&](InventoryItem* i) { return i && !i->GetFlag(flag); });
+    for (const auto& flag : _arrStrFlag) std::erase_if(list, [&](InventoryItem* i) { return i && !i->GetFlag(flag); });
     return list;
 }
 
 std::vector<InventoryManager::InventoryItem*> InventoryManager::RemoveItemWithFlags(
     const std::vector<std::string>& _arrStrFlag, const std::vector<InventoryItem*>& _arrItems) {
     std::vector<InventoryItem*> list = _arrItems;
-    for (const auto& flag : _arrStrFlag)
-        std::erase_if(list, [&](InventoryItem* i) { return i && i->GetFlag(flag); });
+    for (const auto& flag : _arrStrFlag) std::erase_if(list, [&](InventoryItem* i) { return i && i->GetFlag(flag); });
     return list;
 }
 
@@ -161,7 +159,8 @@ void InventoryManager::UpgradeAllTool() {
     if (!bag) return;
     std::vector<ToolItemController*> tools;
     for (const auto& s : bag->Items())
-        if (auto* t = s ? dynamic_cast<ToolItemController*>(s->Item()) : nullptr; t && t->toolUpgrade) tools.push_back(t);
+        if (auto* t = s ? dynamic_cast<ToolItemController*>(s->Item()) : nullptr; t && t->toolUpgrade)
+            tools.push_back(t);
     for (auto* tool : tools) {
         // The old unit goes only when its upgrade has a place to go, so a full bag never loses the tool.
         bool freesStack = bag->GetItemAmount(tool) == 1 && !bag->HasItem(tool->toolUpgrade);

@@ -62,7 +62,7 @@ private:
     InventoryItem* itemToolSelected_ = nullptr;
     engine::Handle<InventoryController> inventoryController_;
     bool warnedNoScreens_ = false;  ///< the missing screen or pop-up manager was reported
-    bool removingTool_ = false;  ///< RemoveTool is running; its own fallback covers the bag's remove event
+    bool removingTool_ = false;     ///< RemoveTool is running; its own fallback covers the bag's remove event
 };
 
 }  // namespace game

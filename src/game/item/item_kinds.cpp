@@ -20,7 +20,8 @@ using Torvane::Kaddo::ItemNameResolver;
 
 int SaturatedSum(int a, int b) {
     std::int64_t s = static_cast<std::int64_t>(a) + b;
-    return static_cast<int>(std::clamp<std::int64_t>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void ReadEconomic(EconomicItemController& item, ItemEntryReader& r) {
@@ -94,7 +95,8 @@ ItemKind ToolKind() {
             return tool;
         },
         [](InventoryItem& item, ItemEntryReader& r, const ItemNameResolver& resolve) {
-            static_cast<ToolItemController&>(item).toolUpgrade = ResolveAs<ToolItemController>(r, resolve, "toolUpgrade");
+            static_cast<ToolItemController&>(item).toolUpgrade =
+                ResolveAs<ToolItemController>(r, resolve, "toolUpgrade");
         },
         {},
     };

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/event/authored.h"
-#include "engine/audio/audio_source.h"
 
 namespace game {
 
@@ -25,9 +25,9 @@ public:
     std::vector<std::string> arrClips;
     float fltMinPitch = 1;
     float fltMaxPitch = 1;
-    bool isRemoveParent = true;  ///< detach at play and follow the former parent's position
+    bool isRemoveParent = true;                           ///< detach at play and follow the former parent's position
     engine::Handle<engine::SceneObject> transRefference;  ///< the object's parent at creation
-    engine::Handle<engine::AudioSource> audio;                     ///< the audio source on the same object
+    engine::Handle<engine::AudioSource> audio;            ///< the audio source on the same object
 
     /// Activates the player and plays one clip; with no clips nothing plays and a warning is logged.
     void PlaySFX();

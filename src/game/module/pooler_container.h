@@ -44,10 +44,10 @@ public:
     PoolerContainer(const PoolerContainer&) = delete;
     PoolerContainer& operator=(const PoolerContainer&) = delete;
 
-    std::vector<const engine::Prefab*> prefabs;   ///< the templates; each copy's root carries a PoolerObject
-    engine::Handle<engine::SceneObject> parent;   ///< where copies go; the pool's own object when left empty
-    int poolSize = 5;                             ///< copies made of each template when the pool fills
-    bool sequence = false;                        ///< fill order: templates in turn, or all copies of one first
+    std::vector<const engine::Prefab*> prefabs;  ///< the templates; each copy's root carries a PoolerObject
+    engine::Handle<engine::SceneObject> parent;  ///< where copies go; the pool's own object when left empty
+    int poolSize = 5;                            ///< copies made of each template when the pool fills
+    bool sequence = false;                       ///< fill order: templates in turn, or all copies of one first
     std::vector<engine::Handle<PoolerObject>> collection;  ///< idle copies, in the order they became idle
 
     template <class T>

@@ -10,7 +10,9 @@
 namespace game {
 
 namespace pooler_texts {
-inline std::string UnknownPool(std::string_view name) { return "PoolerManager has no pool named '" + std::string(name) + "'"; }
+inline std::string UnknownPool(std::string_view name) {
+    return "PoolerManager has no pool named '" + std::string(name) + "'";
+}
 inline constexpr std::string_view kUnknownPoolType = "PoolerManager has no pool whose template carries that component";
 }  // namespace pooler_texts
 

@@ -11,8 +11,8 @@ class NPCData;
 
 /// One line of a quest's dialogue.
 struct Dialogue {
-    std::string sprAvatar;      ///< the speaker's picture for this line (sprite name)
-    NPCData* npc = nullptr;     ///< the speaker
+    std::string sprAvatar;   ///< the speaker's picture for this line (sprite name)
+    NPCData* npc = nullptr;  ///< the speaker
     std::string strDialogue;
 };
 
@@ -23,7 +23,7 @@ public:
     QuestData(const QuestData&) = delete;
     QuestData& operator=(const QuestData&) = delete;
 
-    std::string strName;  ///< the definition's own name (error messages, saved references)
+    std::string strName;      ///< the definition's own name (error messages, saved references)
     std::string strRewardID;  ///< `strID` of the reward power
     std::vector<Torvane::Kaddo::InventoryItem::ItemAmountInstance> arrItemRequest;
     bool canLoad = true;  ///< a restored run activates the reward again when the quest was completed
@@ -43,9 +43,9 @@ public:
     NPCData(const NPCData&) = delete;
     NPCData& operator=(const NPCData&) = delete;
 
-    std::string strName;    ///< the villager's name: the speaker label and the analytics value
+    std::string strName;  ///< the villager's name: the speaker label and the analytics value
     std::string sprAvatar;
-    int intLevel = 0;       ///< quests of this villager completed in this run
+    int intLevel = 0;  ///< quests of this villager completed in this run
     std::vector<QuestData*> arrQuest;
 
     [[nodiscard]] const std::string& GetName() const { return strName; }

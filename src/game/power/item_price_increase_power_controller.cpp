@@ -6,11 +6,10 @@
 
 #include "engine/log.h"
 #include "engine/text/text.h"
-#include "game/power/power_texts.h"
-#include "kaddo/inventory_item.h"
-
 #include "game/item/inventory_manager.h"
 #include "game/item/item_kinds.h"
+#include "game/power/power_texts.h"
+#include "kaddo/inventory_item.h"
 
 namespace game {
 

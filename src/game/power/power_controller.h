@@ -16,8 +16,8 @@ public:
     PowerController(const PowerController&) = delete;
     PowerController& operator=(const PowerController&) = delete;
 
-    std::string strID;           ///< the identifier quests name their reward by (the object name is the other name)
-    std::string sprIcon;         ///< sprite name
+    std::string strID;    ///< the identifier quests name their reward by (the object name is the other name)
+    std::string sprIcon;  ///< sprite name
     std::string strDescription;
     std::string strTitle;  ///< the name the news shows a player; the object's name stays the save's name for it
     engine::Event<> onActivate;

@@ -11,8 +11,10 @@ inline constexpr std::string_view kNoQuestBag = "LevelManager has no bag: the qu
 inline constexpr std::string_view kNoPopUps = "LevelManager found no PopUpManager: the reward is not shown";
 inline constexpr std::string_view kNoQuestScreen = "LevelManager has no quest screen: the quest ends at once";
 inline constexpr std::string_view kNoPowerManager = "LevelManager found no PowerManager: no reward is given";
-inline constexpr std::string_view kNoItemRegistry = "ItemPriceIncreasePowerController found no item registry: no price changes";
-inline constexpr std::string_view kNoGameFinished = "PowerController cannot report the end of the run: there is no analytics manager";
+inline constexpr std::string_view kNoItemRegistry =
+    "ItemPriceIncreasePowerController found no item registry: no price changes";
+inline constexpr std::string_view kNoGameFinished =
+    "PowerController cannot report the end of the run: there is no analytics manager";
 
 inline std::string NoRewardPower(std::string_view id) {
     return "No power has the reward id \"" + std::string(id) + "\": the reward pop-up is skipped";

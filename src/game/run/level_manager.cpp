@@ -4,21 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/world/camera_controller.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/text/text.h"
-#include "game/game_manager.h"
-#include "kaddo/inventory_controller.h"
-#include "game/run/run_texts.h"
-
+#include "engine/world/camera_controller.h"
 #include "game/farming/land_controller.h"
+#include "game/game_manager.h"
 #include "game/item/inventory_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
+#include "game/run/run_texts.h"
 #include "game/services/ads_manager.h"
 #include "game/ui/shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
+#include "kaddo/inventory_controller.h"
 
 namespace game {
 

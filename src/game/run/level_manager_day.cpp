@@ -5,16 +5,15 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/text/text.h"
-#include "game/services/ads_manager.h"
 #include "game/data_manager.h"
+#include "game/farming/land_controller.h"
 #include "game/game_manager.h"
-#include "game/run/level_manager.h"
 #include "game/power/power_controller.h"
+#include "game/run/level_manager.h"
+#include "game/services/ads_manager.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/ui_manager.h"
-
-#include "game/farming/land_controller.h"
 
 namespace game {
 
@@ -93,7 +92,8 @@ engine::Routine LevelManager::IEStartDayAnimation(bool _isNewWeek) {
     PopUpManager* popUps = PopUpManager::instance.Get();
     const engine::Handle<UIManager> ui = UIManager::instance;
     engine::Handle<RentInfoController> rent = popUps ? popUps->rent : engine::Handle<RentInfoController>();
-    engine::Handle<engine::SceneObject> rentAmount = popUps ? popUps->objRentInfo : engine::Handle<engine::SceneObject>();
+    engine::Handle<engine::SceneObject> rentAmount =
+        popUps ? popUps->objRentInfo : engine::Handle<engine::SceneObject>();
 
     // 1. The banner from the second day on.
     if (intTotalDay > 1) WithAds([](AdsManager& a) { a.ShowBanner(); });
@@ -163,8 +163,7 @@ engine::Routine LevelManager::IEFirstDay(engine::Handle<RentInfoController> _ren
 
 engine::Routine LevelManager::IELaterDay() {
     PopUpManager* popUps = PopUpManager::instance.Get();
-    engine::Handle<engine::SceneObject> dayChange =
-        popUps ? popUps->objNextDay : engine::Handle<engine::SceneObject>();
+    engine::Handle<engine::SceneObject> dayChange = popUps ? popUps->objNextDay : engine::Handle<engine::SceneObject>();
     if (popUps) popUps->ShowDayChange();
     co_await WhileShown(dayChange);
     WithData([](DataManager& d) { d.DayEnd(); });
@@ -176,7 +175,8 @@ void LevelManager::TopUpEventQueue() {
     for (const auto& p : listPowerDaily)
         if (p.Get()) pool.push_back(p);
     while (!pool.empty() && static_cast<int>(listEventInWeek.size()) < intEventToShow)
-        listEventInWeek.push_back(pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))]);
+        listEventInWeek.push_back(
+            pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))]);
 }
 
 void LevelManager::TakeDaysEvent() {
@@ -248,7 +248,8 @@ void LevelManager::EndOfTheWeek(bool _isContinue) {
         for (const auto& p : entry.powers)
             if (PowerController* power = p.Get()) powers.push_back(power);
         if (entry.isRandomly) {
-            if (!powers.empty()) AddEvent(powers[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(powers.size())))]);
+            if (!powers.empty())
+                AddEvent(powers[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(powers.size())))]);
         } else {
             for (PowerController* power : powers) AddEvent(power);
         }

@@ -8,23 +8,22 @@
 #include "engine/random.h"
 #include "engine/routine/routine.h"
 #include "engine/text/text.h"
-#include "game/game_manager.h"
-#include "game/run/level_manager.h"
-#include "game/power/definition_reference.h"
-#include "game/run/effect_operations.h"
-#include "game/power/power_controller.h"
-#include "game/power/power_texts.h"
-#include "game/run/run_texts.h"
-
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
+#include "game/game_manager.h"
 #include "game/item/item_kinds.h"
+#include "game/power/definition_reference.h"
+#include "game/power/power_controller.h"
+#include "game/power/power_texts.h"
+#include "game/run/effect_operations.h"
+#include "game/run/level_manager.h"
+#include "game/run/run_texts.h"
 
 namespace game {
 
 namespace {
-using engine::text::SaturatingAdd;
 using engine::text::SaturateToInt32;
+using engine::text::SaturatingAdd;
 
 /// ceil(value) in 64 bits (NaN gives 0); every float a rent discount can produce fits once clamped to +-2^62.
 std::int64_t CeilToInt64(float value) {
@@ -114,8 +113,7 @@ engine::Routine LevelManager::IEMeteor() {
         // Lands are drawn from the list as it stands at each strike; a land gone since is a strike that hits
         // nothing, still counted, so the shower always ends.
         if (!listLands.empty()) {
-            const auto index =
-                static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listLands.size())));
+            const auto index = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listLands.size())));
             if (LandController* land = listLands[index].Get())
                 if (TilesController* tile = land->GetRandomTile()) tile->Meteor();
         }
@@ -144,8 +142,8 @@ void LevelManager::ChangeBGMPitch(float _fltPitch) {
 // ---- bindings ----
 
 namespace {
-using engine::Argument;
 using engine::ArgKind;
+using engine::Argument;
 
 /// The object an argument names as a power: a power component, or the power on a named scene object.
 PowerController* PowerArg(const Argument& arg) {
@@ -205,8 +203,7 @@ const std::vector<Bound>& BoundOperations() {
             Bool("SetFlowerSelfSustain", &M::SetFlowerSelfSustain),
             Int("UpdateMaxEnergy", &M::UpdateMaxEnergy),
         };
-        b.push_back({{"UpdateBonusSeedList", ArgKind::None},
-                     [](M& m, const Argument&) { m.UpdateBonusSeedList(); }});
+        b.push_back({{"UpdateBonusSeedList", ArgKind::None}, [](M& m, const Argument&) { m.UpdateBonusSeedList(); }});
         b.push_back({{"UpdateBonusSeedList", ArgKind::Object, ObjectArg::Seed}, [](M& m, const Argument& a) {
                          Torvane::Kaddo::InventoryItem* item = ItemArg(a);
                          auto* seed = dynamic_cast<SeedItemController*>(item);
@@ -233,8 +230,8 @@ const std::vector<Bound>& BoundOperations() {
                          }
                          m.AddShopItem(economic);
                      }});
-        b.push_back({{"AddForage", ArgKind::String},
-                     [](M& m, const Argument& a) { m.AddForage(std::get<std::string>(a)); }});
+        b.push_back(
+            {{"AddForage", ArgKind::String}, [](M& m, const Argument& a) { m.AddForage(std::get<std::string>(a)); }});
         b.push_back(Float("DiscountRent", &M::DiscountRent));
         b.push_back(Float("UpdateCurrencyRatio", &M::UpdateCurrencyRatio));
         b.push_back(Float("UpdateCurrencyFromRentRatio", &M::UpdateCurrencyFromRentRatio));

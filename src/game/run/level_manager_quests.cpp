@@ -1,10 +1,10 @@
 // Taking a villager's quest, checking it against the bag, completing it and ending it.
 #include "engine/log.h"
 #include "engine/text/text.h"
-#include "game/run/level_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_manager.h"
 #include "game/power/power_texts.h"
+#include "game/run/level_manager.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/ui_manager.h"

@@ -9,8 +9,10 @@ inline constexpr std::string_view kNoCoinItem = "LevelManager has no coin item: 
 inline constexpr std::string_view kNoGameManager = "LevelManager found no GameManager: the call is skipped";
 inline constexpr std::string_view kNoLandTemplate = "LevelManager has no land template: no land is made";
 inline constexpr std::string_view kNoShopScreen = "LevelManager found no shop screen: its stock capacity is not reset";
-inline constexpr std::string_view kNoCamera = "LevelManager has no camera controller: panning and zooming stay as they are";
-inline constexpr std::string_view kNoAdsManager = "LevelManager found no AdsManager: no interstitial on the way to the title";
+inline constexpr std::string_view kNoCamera =
+    "LevelManager has no camera controller: panning and zooming stay as they are";
+inline constexpr std::string_view kNoAdsManager =
+    "LevelManager found no AdsManager: no interstitial on the way to the title";
 inline constexpr std::string_view kNoLand = "LevelManager was given no land to register";
 
 }  // namespace game::run_texts

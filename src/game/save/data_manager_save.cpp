@@ -4,23 +4,23 @@
 #include "engine/log.h"
 #include "engine/settings/stored_settings.h"
 #include "game/data_manager.h"
-#include "game/run/level_manager.h"
-#include "game/power/power_controller.h"
+#include "game/farming/land_controller.h"
+#include "game/farming/tiles_controller.h"
+#include "game/item/inventory_manager.h"
 #include "game/npc/npc_data.h"
+#include "game/power/power_controller.h"
+#include "game/run/level_manager.h"
 #include "game/save/save_texts.h"
 #include "game/ui/shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
 
-#include "game/farming/land_controller.h"
-#include "game/farming/tiles_controller.h"
-#include "game/item/inventory_manager.h"
-
 namespace game {
 
 namespace {
 int Extra(std::uint32_t capacity, std::uint32_t fallback) {
-    return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(capacity) - fallback, INT32_MIN, INT32_MAX));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(capacity) - fallback, INT32_MIN, INT32_MAX));
 }
 }  // namespace
 
@@ -96,7 +96,8 @@ void DataManager::Load() {
     if (!record) {
         // Nothing is applied from a record that cannot be read, and its text is kept before a save replaces it.
         const auto& e = record.Error();
-        engine::Log::Error(std::string(save_texts::kLoadFailed) + e.message + (e.field.empty() ? "" : " (" + e.field + ")"), this);
+        engine::Log::Error(
+            std::string(save_texts::kLoadFailed) + e.message + (e.field.empty() ? "" : " (" + e.field + ")"), this);
         engine::Log::Warning(std::string(save_texts::kLoadFailedData) + text, this);
         if (store.Has(save_texts::kKeyData)) store.SetString(save_texts::kKeyDataBackup, text);
         return;

@@ -5,21 +5,20 @@
 #include "engine/log.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/text/text.h"
-#include "game/run/level_manager.h"
+#include "game/farming/land_controller.h"
+#include "game/farming/tiles_controller.h"
+#include "game/item/inventory_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
+#include "game/run/level_manager.h"
 #include "game/save/save_data.h"
 #include "game/save/save_texts.h"
+#include "game/save/tile_restore.h"
 #include "game/ui/shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
 #include "kaddo/kaddo_controller.h"
-
-#include "game/farming/land_controller.h"
-#include "game/save/tile_restore.h"
-#include "game/farming/tiles_controller.h"
-#include "game/item/inventory_manager.h"
 
 namespace game {
 
@@ -40,7 +39,8 @@ int LevelManager::intCurrentQuest() const {
 
 namespace {
 // The powers named, in order, looked up by exact object name; names found nowhere are skipped with a warning.
-std::vector<engine::Handle<PowerController>> PowersNamed(const LevelManager& level, const std::vector<std::string>& names) {
+std::vector<engine::Handle<PowerController>> PowersNamed(const LevelManager& level,
+                                                         const std::vector<std::string>& names) {
     std::vector<engine::Handle<PowerController>> out;
     for (const auto& name : names) {
         PowerController* found = nullptr;

@@ -47,7 +47,9 @@ struct Unreadable {
     engine::JsonError error;
 };
 
-[[noreturn]] void Fail(std::string message, std::string field = {}) { throw Unreadable{{std::move(message), std::move(field)}}; }
+[[noreturn]] void Fail(std::string message, std::string field = {}) {
+    throw Unreadable{{std::move(message), std::move(field)}};
+}
 
 const Json* Field(const Json& object, std::string_view key) {
     auto it = object.find(key);
@@ -119,7 +121,8 @@ SaveData Read(const Json& root) {
             if (const Json* tiles = Array(Object(land, "lands"), "tiles"))
                 for (const Json& tile : *tiles) {
                     const Json& t = Object(tile, "tiles");
-                    l.tiles.push_back({Text(t, "seedName"), Text(t, "forageName"), Int(t, "totalGrowth"), Int(t, "groundType")});
+                    l.tiles.push_back(
+                        {Text(t, "seedName"), Text(t, "forageName"), Int(t, "totalGrowth"), Int(t, "groundType")});
                 }
             d.lands.push_back(std::move(l));
         }

@@ -30,8 +30,12 @@ inline std::string MissingTiles(std::size_t saved, std::size_t tiles) {
 inline std::string BadGround(int value) {
     return "Load found the ground state " + std::to_string(value) + ": the tile restores as grass";
 }
-inline std::string UnknownPower(std::string_view name) { return "Load found no power named \"" + std::string(name) + "\""; }
-inline std::string UnknownItem(std::string_view name) { return "Load found no item named \"" + std::string(name) + "\""; }
+inline std::string UnknownPower(std::string_view name) {
+    return "Load found no power named \"" + std::string(name) + "\"";
+}
+inline std::string UnknownItem(std::string_view name) {
+    return "Load found no item named \"" + std::string(name) + "\"";
+}
 inline std::string NotASeed(std::string_view name) {
     return "Load found no seed named \"" + std::string(name) + "\": the tile keeps no crop";
 }

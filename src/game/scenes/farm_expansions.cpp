@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/event/authored.h"
+#include "game/content/run_settings.h"
 #include "game/item/inventory_manager.h"
 #include "game/run/level_manager.h"
-#include "game/content/run_settings.h"
 #include "game/scenes/farm_scene_parts.h"
 #include "game/ui/inventory/inventory_ui_controller.h"
 #include "game/ui/shop/shop_texts.h"
@@ -40,7 +40,8 @@ void BindExpansions(ShopUIController& shop, InventoryUIController& bagScreen, Fa
 
     // A land is placed in the next free place around the farm and its tiles start as fresh grass.
     Binding land{std::string(shop_texts::kFlagLand), {}, {}};
-    land.onBought.AddCall(engine::AuthoredCall::Make(level, static_cast<void (LevelManager::*)()>(&LevelManager::AddLand)));
+    land.onBought.AddCall(
+        engine::AuthoredCall::Make(level, static_cast<void (LevelManager::*)()>(&LevelManager::AddLand)));
     const engine::Handle<LevelManager> run(level);
     land.canGrow = [run] {
         const LevelManager* l = run.Get();

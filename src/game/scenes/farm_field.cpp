@@ -66,10 +66,9 @@ protected:
         columnsOut = columns;
         rowsOut = rows;
         if (auto* pan = camera.Get())
-            pan->bounds = {patch.x - static_cast<float>(columns) * patch.width,
-                           patch.y - static_cast<float>(rows) * patch.height,
-                           patch.width * static_cast<float>(2 * columns + 1),
-                           patch.height * static_cast<float>(2 * rows + 1)};
+            pan->bounds = {
+                patch.x - static_cast<float>(columns) * patch.width, patch.y - static_cast<float>(rows) * patch.height,
+                patch.width * static_cast<float>(2 * columns + 1), patch.height * static_cast<float>(2 * rows + 1)};
     }
 };
 

@@ -65,8 +65,8 @@ void FarmFraming::Frame() {
     cam->orthographicSize = h / (2 * pixelsPerUnit);
     const engine::Vec2 centre = area.Center();
     engine::SceneObject& o = cam->GetObject();
-    o.SetPosition({(x0 + x1) / 2 - (centre.x - w / 2) / pixelsPerUnit, (y0 + y1) / 2 - (centre.y - h / 2) / pixelsPerUnit,
-                   o.Position().z});
+    o.SetPosition({(x0 + x1) / 2 - (centre.x - w / 2) / pixelsPerUnit,
+                   (y0 + y1) / 2 - (centre.y - h / 2) / pixelsPerUnit, o.Position().z});
     // The player zooms from the framing on: the range must hold it, or the first wheel step would snap away.
     if (engine::CameraController* pan = controller.Get()) {
         pan->minSize = std::min(pan->minSize, cam->orthographicSize);

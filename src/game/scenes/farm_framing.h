@@ -18,9 +18,9 @@ public:
     FarmFraming(const FarmFraming&) = delete;
     FarmFraming& operator=(const FarmFraming&) = delete;
 
-    engine::Handle<engine::RectTransform> rectView;        ///< the free area between the HUD's pieces
+    engine::Handle<engine::RectTransform> rectView;  ///< the free area between the HUD's pieces
     engine::Handle<engine::Camera> camera;
-    engine::Handle<engine::CameraController> controller;   ///< its zoom range is widened to take the framing
+    engine::Handle<engine::CameraController> controller;  ///< its zoom range is widened to take the framing
 
     /// Frames the camera on the run's lands now.
     void Frame();

@@ -3,19 +3,19 @@
 #include "game/item/inventory_manager.h"
 #include "game/module/ui_holder_module.h"
 #include "game/run/level_manager.h"
+#include "game/scenes/farm_framing.h"
 #include "game/scenes/farm_scene_parts.h"
 #include "game/scenes/screen_kit.h"
 #include "game/ui/hud/banner_clearance.h"
-#include "game/scenes/farm_framing.h"
 #include "game/ui/hud/hud_controller.h"
 #include "game/ui/hud/nav_ui_controller.h"
 #include "game/ui/inventory/bag_screen_builder.h"
 #include "game/ui/inventory/inventory_ui_controller.h"
 #include "game/ui/menu/share_ui_controller.h"
+#include "game/ui/open_to_farm.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest/quest_screen_builder.h"
 #include "game/ui/shop_ui_controller.h"
-#include "game/ui/open_to_farm.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/workshop/workshop_ui_controller.h"
 
@@ -74,7 +74,8 @@ void BuildTopHUD(engine::SceneObject* canvas, FarmScene& scene, UIManager& ui) {
     auto money = [&](const char* name, const char* icon, float x, bool isCash, bool isRent) {
         engine::SceneObject* box = kit::At(top, name, {0, 0.5f}, {x, 0}, {200, 60});
         kit::AddImage(kit::At(box, "Icon", {0, 0.5f}, {30, 0}, {48, 48}), kit::kWhite, icon, false);
-        engine::Text* label = kit::Label(box, "Amount", "0", {0, 0.5f}, {125, 0}, {140, 50}, 28, kit::kWhite, engine::HAlign::Left);
+        engine::Text* label =
+            kit::Label(box, "Amount", "0", {0, 0.5f}, {125, 0}, {140, 50}, 28, kit::kWhite, engine::HAlign::Left);
         auto* info = box->AddComponent<UICoinInfoController>();
         info->txtCurrency = label;
         info->isCash = isCash;
@@ -89,17 +90,20 @@ void BuildTopHUD(engine::SceneObject* canvas, FarmScene& scene, UIManager& ui) {
     engine::SceneObject* rentBox = kit::At(top, "Rent", {0, 0.5f}, {560, 0}, {240, 60});
     kit::Label(rentBox, "Caption", "Rent", {0, 0.5f}, {40, 0}, {80, 50}, 24, kit::kWhite);
     kit::AddImage(kit::At(rentBox, "Icon", {0, 0.5f}, {100, 0}, {40, 40}), kit::kWhite, "coin", false);
-    hud->txtRent = kit::Label(rentBox, "Amount", "0", {0, 0.5f}, {180, 0}, {110, 50}, 28, kit::kWhite, engine::HAlign::Left);
+    hud->txtRent =
+        kit::Label(rentBox, "Amount", "0", {0, 0.5f}, {180, 0}, {110, 50}, 28, kit::kWhite, engine::HAlign::Left);
 
     engine::SceneObject* dayBox = kit::At(top, "Day", {1, 0.5f}, {-330, 0}, {300, 70});
     hud->txtTotalDay = kit::Label(dayBox, "TotalDay", "Day 1", {0, 0.5f}, {80, 12}, {160, 40}, 30, kit::kWhite);
     kit::Label(dayBox, "LeftCaption", "days left:", {0, 0.5f}, {70, -20}, {140, 28}, 20, kit::kWhite);
     hud->txtDay = kit::Label(dayBox, "DaysLeft", "0", {0, 0.5f}, {160, -20}, {40, 28}, 22, kit::kWhite);
-    auto* eventIcon = kit::AddImage(kit::At(dayBox, "Event", {1, 0.5f}, {-50, 0}, {64, 64}), kit::kWhite, "event_none", false);
+    auto* eventIcon =
+        kit::AddImage(kit::At(dayBox, "Event", {1, 0.5f}, {-50, 0}, {64, 64}), kit::kWhite, "event_none", false);
     hud->imgEvent = eventIcon;
 
     // The villagers' requests open from the top bar at any time, so a completed quest is followed by the next.
-    engine::Button* villagers = kit::Button(top, "Villagers", "Villagers", {1, 0.5f}, {-90, 0}, {140, 60}, kit::kButton, nullptr, 22);
+    engine::Button* villagers =
+        kit::Button(top, "Villagers", "Villagers", {1, 0.5f}, {-90, 0}, {140, 60}, kit::kButton, nullptr, 22);
     engine::Handle<UIManager> screens(&ui);
     villagers->onClick.AddListener(&ui, [screens] {
         if (auto* u = screens.Get()) u->ShowQuestSelection();
@@ -120,7 +124,8 @@ engine::SceneObject* BuildEnergyBar(engine::SceneObject* group) {
     auto* bar = kit::AddImage(fill, kEnergyFull, {}, false);
     auto* energy = energyBox->AddComponent<UIEnergyInfoController>();
     energy->imgEnergy = bar;
-    energy->txtEnergy = kit::Label(energyBox, "Amount", "0/0", {1, 0.5f}, {-kReadOut / 2 - 2, 0}, {kReadOut - 4, 36}, 22, kit::kWhite);
+    energy->txtEnergy =
+        kit::Label(energyBox, "Amount", "0/0", {1, 0.5f}, {-kReadOut / 2 - 2, 0}, {kReadOut - 4, 36}, 22, kit::kWhite);
     return energyBox;
 }
 
@@ -133,7 +138,8 @@ void BuildQuestHolder(engine::SceneObject* canvas, FarmScene& scene, PopUpManage
     // The window sits on the left between the top bar and the energy bar, also when the bottom group rides above
     // the ad banner.
     BuildQuestHUD(*kit::At(holder, "QuestWindow", {0, 0}, {160, 384}, {300, 470}));
-    engine::Button* card = kit::Button(holder, "QuestCard", "i", {0, 0}, {345, 591}, {56, 56}, kit::kButton, nullptr, 30);
+    engine::Button* card =
+        kit::Button(holder, "QuestCard", "i", {0, 0}, {345, 591}, {56, 56}, kit::kButton, nullptr, 30);
     engine::Handle<PopUpManager> pops(&popUps);
     card->onClick.AddListener(&popUps, [pops] {
         if (auto* p = pops.Get()) p->ShowCurrentQuest();
@@ -142,7 +148,8 @@ void BuildQuestHolder(engine::SceneObject* canvas, FarmScene& scene, PopUpManage
 
 }  // namespace
 
-void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUpManager& popUps, const FarmPanels& panels) {
+void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUpManager& popUps,
+              const FarmPanels& panels) {
     engine::SceneObject* canvas = &layer;
     BuildTopHUD(canvas, scene, ui);
     Torvane::Kaddo::InventoryController& bagInventory =
@@ -175,13 +182,15 @@ void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUp
     ShopUIController* shop = panels.shop;
     WorkshopUIController* workshop = panels.workshop;
     engine::Handle<UIManager> screens(&ui);
-    engine::Button* shopButton = kit::Button(canvas, "ShopButton", "Shop", {1, 1}, {-70, -240}, {110, 70}, kit::kButton);
+    engine::Button* shopButton =
+        kit::Button(canvas, "ShopButton", "Shop", {1, 1}, {-70, -240}, {110, 70}, kit::kButton);
     engine::Handle<NavUIController> shopNav(AddNavIcon(*shopButton, ui));
     shopButton->onClick.AddListener(shop, [shop, shopNav] {
         shop->Toggle();
         if (auto* nav = shopNav.Get()) nav->SetSelected(&shop->GetObject());
     });
-    engine::Button* workshopButton = kit::Button(canvas, "WorkshopButton", "Workshop", {1, 1}, {-70, -320}, {110, 70}, kit::kButton, nullptr, 18);
+    engine::Button* workshopButton =
+        kit::Button(canvas, "WorkshopButton", "Workshop", {1, 1}, {-70, -320}, {110, 70}, kit::kButton, nullptr, 18);
     engine::Handle<NavUIController> workshopNav(AddNavIcon(*workshopButton, ui));
     workshopButton->onClick.AddListener(workshop, [workshop, workshopNav, screens] {
         UIManager* u = screens.Get();
@@ -191,7 +200,8 @@ void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUp
         if (auto* nav = workshopNav.Get()) nav->SetSelected(&workshop->GetObject());
     });
     engine::Handle<engine::SceneObject> storePanel(panels.store);
-    engine::Button* storeButton = kit::Button(canvas, "StoreButton", "Cash", {1, 1}, {-70, -400}, {110, 70}, kit::kButtonGreen);
+    engine::Button* storeButton =
+        kit::Button(canvas, "StoreButton", "Cash", {1, 1}, {-70, -400}, {110, 70}, kit::kButtonGreen);
     engine::Handle<NavUIController> storeNav(AddNavIcon(*storeButton, ui));
     storeButton->onClick.AddListener(&ui, [storePanel, storeNav, screens] {
         UIManager* u = screens.Get();
@@ -207,13 +217,15 @@ void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUp
 
     // The statistics screen opens from the same column as the other screens.
     ShareUIController* share = panels.share;
-    engine::Button* statsButton = kit::Button(canvas, "StatisticsButton", "Stats", {1, 1}, {-70, -480}, {110, 70}, kit::kButton);
+    engine::Button* statsButton =
+        kit::Button(canvas, "StatisticsButton", "Stats", {1, 1}, {-70, -480}, {110, 70}, kit::kButton);
     // Framed like its neighbours. It stays unlit: the statistics close through their own button, which no icon follows.
     (void)AddNavIcon(*statsButton, ui);
     statsButton->onClick.AddListener(share, [share] { share->Show(); });
 
     // Next-day button, lower right.
-    engine::Button* nextDay = kit::Button(bottom, "NextDay", "Next day", {1, 0}, {-110, 62}, {180, 80}, kit::kButtonGreen, nullptr, 26);
+    engine::Button* nextDay =
+        kit::Button(bottom, "NextDay", "Next day", {1, 0}, {-110, 62}, {180, 80}, kit::kButtonGreen, nullptr, 26);
     engine::Handle<PopUpManager> popsHeld(&popUps);
     nextDay->onClick.AddListener(&popUps, [popsHeld] {
         if (auto* p = popsHeld.Get()) p->ShowNextDayConfirmation();

@@ -11,10 +11,10 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/world/world.h"
+#include "game/content/item_catalog.h"
 #include "game/farming/harvest_effect_controller.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
-#include "game/content/item_catalog.h"
 #include "game/module/audio_sfx_player_controller.h"
 #include "game/module/pooler_container.h"
 #include "game/sound_clips.h"
@@ -32,7 +32,8 @@ constexpr int kOrderPopUp = 10;
 constexpr int kOrderEffect = 20;
 constexpr int kEffectsPerTile = 3;
 
-engine::SpriteRenderer* AddSprite(engine::SceneObject& o, const std::string& sprite, int order, engine::Vec2 size = {1, 1}) {
+engine::SpriteRenderer* AddSprite(engine::SceneObject& o, const std::string& sprite, int order,
+                                  engine::Vec2 size = {1, 1}) {
     auto* r = o.AddComponent<engine::SpriteRenderer>();
     r->sprite = sprite;
     r->sortingOrder = order;
@@ -52,22 +53,23 @@ void AddSfx(engine::Engine& engine, engine::SceneObject& under, std::string_view
 }
 
 const engine::Prefab& EffectPrefab() {
-    static const engine::Prefab prefab{"HarvestEffect", [](engine::SceneObject& root) {
-                                           AddSprite(root, std::string(), kOrderEffect, {0.5f, 0.5f});
-                                           auto* fx = root.AddComponent<HarvestEffectController>();
-                                           fx->fltSpawnRadius = 0.3f;
-                                           // Pops up, holds while it flies, shrinks into the bag.
-                                           fx->animCurveScale = engine::AnimationCurve::Polyline(
-                                               {{0, 1.2f}, {0.7f, 1}, {1, 0.4f}});
-                                           auto& engine = root.GetEngine();
-                                           AddSfx(engine, root, sound_clips::kHarvest, fx->audioSFX);
-                                       }};
+    static const engine::Prefab prefab{
+        "HarvestEffect", [](engine::SceneObject& root) {
+            AddSprite(root, std::string(), kOrderEffect, {0.5f, 0.5f});
+            auto* fx = root.AddComponent<HarvestEffectController>();
+            fx->fltSpawnRadius = 0.3f;
+            // Pops up, holds while it flies, shrinks into the bag.
+            fx->animCurveScale = engine::AnimationCurve::Polyline({{0, 1.2f}, {0.7f, 1}, {1, 0.4f}});
+            auto& engine = root.GetEngine();
+            AddSfx(engine, root, sound_clips::kHarvest, fx->audioSFX);
+        }};
     return prefab;
 }
 
 /// A one-shot burst over the tile: `count` particles thrown out at `speed` units a second, pulled by `gravity`.
 engine::ParticleEffect* AddBurst(engine::Engine& engine, engine::SceneObject& tile, const std::string& name,
-                                 engine::Color colour, int count, float speed, float gravity, float size, float lifetime) {
+                                 engine::Color colour, int count, float speed, float gravity, float size,
+                                 float lifetime) {
     auto* fx = engine.CreateObject(name, &tile)->AddComponent<engine::ParticleEffect>();
     fx->duration = 0.05f;
     fx->burst = count;
@@ -91,7 +93,8 @@ engine::TweenAnimation* AddTween(engine::SceneObject& on, engine::SceneObject& t
 
 }  // namespace
 
-TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, const std::string& name, engine::Vec3 pos) {
+TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, const std::string& name,
+                           engine::Vec3 pos) {
     const auto& catalog = ItemCatalog::Game();
     auto* o = engine.CreateObject(name, land);
     o->localPosition = pos;
@@ -187,7 +190,8 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
         if (!player) AddSfx(engine, *o, word, player, "Hit" + std::string(word), 0);
         return player;
     };
-    auto playOn = [](engine::Event<>& event, const engine::Object* owner, engine::Handle<AudioSFXPlayerController> player) {
+    auto playOn = [](engine::Event<>& event, const engine::Object* owner,
+                     engine::Handle<AudioSFXPlayerController> player) {
         event.AddListener(owner, [player] {
             if (auto* p = player.Get()) p->PlaySFX();
         });
@@ -234,7 +238,8 @@ LandController* BuildLand(engine::Engine& engine, engine::SceneObject* parent, i
 }
 
 const engine::Prefab& LandPrefab() {
-    static const engine::Prefab prefab{"Land", [](engine::SceneObject& root) { (void)FillLand(root, kFarmTilesPerSide); }};
+    static const engine::Prefab prefab{"Land",
+                                       [](engine::SceneObject& root) { (void)FillLand(root, kFarmTilesPerSide); }};
     return prefab;
 }
 

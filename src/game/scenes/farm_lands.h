@@ -19,7 +19,8 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
 LandController* FillLand(engine::SceneObject& landObject, int tilesPerSide);
 
 /// Builds one land of `tilesPerSide` x `tilesPerSide` tiles under `parent` (or at the root).
-LandController* BuildLand(engine::Engine& engine, engine::SceneObject* parent, int tilesPerSide, const std::string& name);
+LandController* BuildLand(engine::Engine& engine, engine::SceneObject* parent, int tilesPerSide,
+                          const std::string& name);
 
 /// The template the run copies when it gains a land (a bought land, a restored run with more lands).
 [[nodiscard]] const engine::Prefab& LandPrefab();

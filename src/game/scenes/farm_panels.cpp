@@ -43,7 +43,8 @@ void AddCoinReadOut(engine::SceneObject& shopPanel) {
     engine::SceneObject* box = kit::At(&shopPanel, "Coins", {1, 1}, {-430, -40}, {200, 50});
     kit::AddImage(kit::At(box, "Icon", {0, 0.5f}, {24, 0}, {40, 40}), kit::kWhite, "coin", false);
     auto* coins = box->AddComponent<UICoinInfoController>();
-    coins->txtCurrency = kit::Label(box, "Amount", "0", {0, 0.5f}, {120, 0}, {150, 50}, 28, kit::kInk, engine::HAlign::Left);
+    coins->txtCurrency =
+        kit::Label(box, "Amount", "0", {0, 0.5f}, {120, 0}, {150, 50}, 28, kit::kInk, engine::HAlign::Left);
     coins->isCash = false;
     coins->isRent = false;
     coins->colorRed = kit::kRed;
@@ -51,8 +52,8 @@ void AddCoinReadOut(engine::SceneObject& shopPanel) {
 }
 
 /// A round icon button at the box's left edge that shows or hides one panel; its picture tells which way it stands.
-engine::Button* PanelToggle(engine::SceneObject* box, const char* name, float y, const std::vector<std::string>& sprites,
-                            engine::Handle<engine::Image>& icon) {
+engine::Button* PanelToggle(engine::SceneObject* box, const char* name, float y,
+                            const std::vector<std::string>& sprites, engine::Handle<engine::Image>& icon) {
     engine::SceneObject* object = kit::At(box, name, {0, 1}, {kToggleX, y}, {kToggleSide, kToggleSide});
     icon = kit::AddImage(object, kit::kWhite, sprites.front());
     return object->AddComponent<engine::Button>();
@@ -68,7 +69,8 @@ ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManage
     // A panel, not a question: it dims the farm as deeply as the other panels do.
     shareRoot->GetComponent<engine::Image>()->color = kPanelShade;
     // Opaque: the words of the screens under it must not show through the figures.
-    engine::SceneObject* shareBox = kit::Panel(shareRoot, "Box", "", {700, 520}, {kit::kPanel.r, kit::kPanel.g, kit::kPanel.b, 1});
+    engine::SceneObject* shareBox =
+        kit::Panel(shareRoot, "Box", "", {700, 520}, {kit::kPanel.r, kit::kPanel.g, kit::kPanel.b, 1});
     auto* share = shareRoot->AddComponent<ShareUIController>();
     share->txtHeadDay = kit::Label(shareBox, "Head", "", {0.5f, 1}, {0, -40}, {640, 50}, 32);
     // Both panels stand right of their toggles, so a hidden panel leaves its button in place to bring it back.
@@ -89,7 +91,8 @@ ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManage
                                               {-210.0f + static_cast<float>(i) * 140, 0}, {136, 112});
         engine::SceneObject* heart = kit::At(column, "Heart" + std::to_string(i), {0.5f, 1}, {0, -40}, {110, 80});
         *heartSlots[i] = kit::AddImage(heart, kit::kWhite, "heart0", false);
-        const NPCData* npc = static_cast<std::size_t>(i) < level.arrNPCs.size() ? level.arrNPCs[static_cast<std::size_t>(i)] : nullptr;
+        const NPCData* npc =
+            static_cast<std::size_t>(i) < level.arrNPCs.size() ? level.arrNPCs[static_cast<std::size_t>(i)] : nullptr;
         kit::Label(column, "Name", npc ? npc->GetName() : "", {0.5f, 0}, {0, 14}, {136, 28}, 20);
     }
     share->arrSprToggleStatistic = {"toggle_statistic_shown", "toggle_statistic_hidden"};
@@ -100,8 +103,10 @@ ShareUIController* BuildStatistics(engine::SceneObject& layer, const LevelManage
         PanelToggle(shareBox, "ToggleRelation", -320, share->arrSprToggleRelation, share->imgToggleRelation);
     statsToggle->onClick.AddListener(share, [share] { share->ToggleStatistic(); });
     relationToggle->onClick.AddListener(share, [share] { share->ToggleRelation(); });
-    engine::Button* shareButton = kit::Button(shareBox, "Share", "Share", {0.5f, 0}, {-120, 50}, {200, 60}, kit::kButtonGreen);
-    engine::Button* shareClose = kit::Button(shareBox, "Close", "Close", {0.5f, 0}, {120, 50}, {200, 60}, kit::kButtonRed);
+    engine::Button* shareButton =
+        kit::Button(shareBox, "Share", "Share", {0.5f, 0}, {-120, 50}, {200, 60}, kit::kButtonGreen);
+    engine::Button* shareClose =
+        kit::Button(shareBox, "Close", "Close", {0.5f, 0}, {120, 50}, {200, 60}, kit::kButtonRed);
     share->arrObjToHideOnShare = {&shareButton->GetObject(), &shareClose->GetObject(), &statsToggle->GetObject(),
                                   &relationToggle->GetObject()};
     AddShareNotice(*shareBox, *share);

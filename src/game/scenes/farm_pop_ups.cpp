@@ -5,7 +5,6 @@
 
 #include "engine/tween/tween_animation.h"
 #include "game/power/power_controller.h"
-#include "kaddo/inventory_controller.h"
 #include "game/power/power_manager.h"
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_scene_parts.h"
@@ -16,6 +15,7 @@
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest/quest_item_controller.h"
 #include "game/ui/quest/quest_screen_builder.h"
+#include "kaddo/inventory_controller.h"
 
 namespace game::farm {
 
@@ -88,7 +88,8 @@ void BuildRentMessage(engine::SceneObject& layer, PopUpManager& popUps) {
     auto [rentRoot, rentBox] = PopUpFrame(&layer, "RentMessage", "Landlord", {720, 420});
     auto* rent = rentRoot->AddComponent<RentInfoController>();
     rent->strStartingDay =
-        "Welcome to the farm!\nThe rent falls due at the end of every week.\nGrow crops, sell them at the shop and pay on time.";
+        "Welcome to the farm!\nThe rent falls due at the end of every week.\nGrow crops, sell them at the shop and pay "
+        "on time.";
     rent->arrStrSuccess = {"Rent received. See you next week!", "Paid in full. The landlord nods.",
                            "Thank you, the farm is yours for another week."};
     rent->arrStrFailed = {"You could not pay the rent.\nThe landlord takes the farm back.",
@@ -117,7 +118,8 @@ void BuildRentAmount(engine::SceneObject& layer, PopUpManager& popUps) {
     stampIn->duration = 0.35f;
     popUps.dtShowRent = stampIn;
     engine::TweenAnimation& amountHide = PopUpController::AddHideAnimation(*amountRoot);
-    HideObjectOnClick(kit::Button(amountBox, "Ok", "OK", {0.5f, 0}, {0, 55}, {200, 60}, kit::kButtonGreen), &amountHide);
+    HideObjectOnClick(kit::Button(amountBox, "Ok", "OK", {0.5f, 0}, {0, 55}, {200, 60}, kit::kButtonGreen),
+                      &amountHide);
     amountRoot->SetActive(false);
     popUps.objRentInfo = amountRoot;
 }
@@ -137,7 +139,8 @@ void BuildDayChange(engine::SceneObject& layer, const FarmScene& scene, PopUpMan
     sunrise->duration = 0.6f;
     popUps.dtShow = sunrise;
     engine::TweenAnimation& dayHide = PopUpController::AddHideAnimation(*dayRoot);
-    HideObjectOnClick(kit::Button(dayBox, "Ok", "Good morning", {0.5f, 0}, {0, 55}, {260, 60}, kit::kButtonGreen), &dayHide);
+    HideObjectOnClick(kit::Button(dayBox, "Ok", "Good morning", {0.5f, 0}, {0, 55}, {260, 60}, kit::kButtonGreen),
+                      &dayHide);
     dayRoot->SetActive(false);
     popUps.objNextDay = dayRoot;
     engine::Handle<HUDController> hudHeld = scene.hud;
@@ -148,9 +151,12 @@ void BuildDayChange(engine::SceneObject& layer, const FarmScene& scene, PopUpMan
 void BuildNews(engine::SceneObject& layer, PopUpManager& popUps) {
     auto [newsRoot, newsBox] = PopUpFrame(&layer, "News", "Today's news", {760, 480});
     PopUpController& news = PopUpController::AddTo(*newsRoot);
-    popUps.imgNewsIcon = kit::AddImage(kit::At(newsBox, "Icon", {0.5f, 1}, {-300, -130}, {96, 96}), kit::kWhite, "", false);
-    popUps.txtNewsName = kit::Label(newsBox, "Name", "", {0.5f, 1}, {70, -105}, {520, 44}, 32, kit::kInk, engine::HAlign::Left);
-    popUps.txtNewsInfo = kit::Label(newsBox, "Info", "", {0.5f, 1}, {70, -165}, {520, 80}, 22, kit::kInk, engine::HAlign::Left);
+    popUps.imgNewsIcon =
+        kit::AddImage(kit::At(newsBox, "Icon", {0.5f, 1}, {-300, -130}, {96, 96}), kit::kWhite, "", false);
+    popUps.txtNewsName =
+        kit::Label(newsBox, "Name", "", {0.5f, 1}, {70, -105}, {520, 44}, 32, kit::kInk, engine::HAlign::Left);
+    popUps.txtNewsInfo =
+        kit::Label(newsBox, "Info", "", {0.5f, 1}, {70, -165}, {520, 80}, 22, kit::kInk, engine::HAlign::Left);
     kit::Label(newsBox, "Coming", "Coming up", {0.5f, 0.5f}, {0, -40}, {400, 36}, 24);
     for (int i = 0; i < kEventBoxes; ++i) {
         engine::SceneObject* slot = kit::At(newsBox, "EventBox" + std::to_string(i), {0.5f, 0.5f},
@@ -182,7 +188,8 @@ void BuildGift(engine::SceneObject& layer, PopUpManager& popUps) {
 void BuildQuestReward(engine::SceneObject& layer, PopUpManager& popUps) {
     auto [rewardRoot, rewardBox] = PopUpFrame(&layer, "Reward", "Quest reward", {620, 380});
     PopUpController& reward = PopUpController::AddTo(*rewardRoot);
-    popUps.imgRewardIcon = kit::AddImage(kit::At(rewardBox, "Icon", {0.5f, 0.5f}, {0, 50}, {100, 100}), kit::kWhite, "", false);
+    popUps.imgRewardIcon =
+        kit::AddImage(kit::At(rewardBox, "Icon", {0.5f, 0.5f}, {0, 50}, {100, 100}), kit::kWhite, "", false);
     popUps.txtRewardDescription = kit::Label(rewardBox, "Description", "", {0.5f, 0.5f}, {0, -40}, {560, 70}, 24);
     HideOnClick(kit::Button(rewardBox, "Ok", "Great", {0.5f, 0}, {0, 50}, {200, 60}, kit::kButtonGreen), &reward);
     rewardRoot->SetActive(false);
@@ -250,9 +257,12 @@ void BuildEndOfWeek(engine::SceneObject& layer, FarmScene& scene, PopUpManager& 
     engine::Text* payLabel = nullptr;
     engine::Text* cashLabel = nullptr;
     // Paying with coins and giving up are never shown together: each has its own place all the same.
-    engine::Button* payCoin = kit::Button(weekBox, "PayCoin", "", {0.5f, 1}, {-260, -240}, {240, 70}, kit::kButtonGreen, &payLabel);
-    engine::Button* payCash = kit::Button(weekBox, "PayCash", "", {0.5f, 1}, {0, -240}, {240, 70}, kit::kButton, &cashLabel);
-    engine::Button* surrender = kit::Button(weekBox, "Surrender", "Give up", {0.5f, 1}, {260, -240}, {240, 70}, kit::kButtonRed);
+    engine::Button* payCoin =
+        kit::Button(weekBox, "PayCoin", "", {0.5f, 1}, {-260, -240}, {240, 70}, kit::kButtonGreen, &payLabel);
+    engine::Button* payCash =
+        kit::Button(weekBox, "PayCash", "", {0.5f, 1}, {0, -240}, {240, 70}, kit::kButton, &cashLabel);
+    engine::Button* surrender =
+        kit::Button(weekBox, "Surrender", "Give up", {0.5f, 1}, {260, -240}, {240, 70}, kit::kButtonRed);
     endOfWeek->txtBtnPayRent = payLabel;
     endOfWeek->txtBtnPayRentCash = cashLabel;
     endOfWeek->objBtnPayCoin = &payCoin->GetObject();

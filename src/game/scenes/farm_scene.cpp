@@ -2,9 +2,9 @@
 #include "game/scenes/farm_scene.h"
 
 #include "game/run/level_manager.h"
-#include "game/services/ads_manager.h"
 #include "game/scenes/farm_scene_parts.h"
 #include "game/scenes/screen_kit.h"
+#include "game/services/ads_manager.h"
 #include "game/ui/menu/end_of_week_ui_controller.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/ui_manager.h"

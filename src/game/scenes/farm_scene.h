@@ -37,11 +37,11 @@ struct FarmScene {
     engine::Handle<engine::Button> btnNextDay;
     engine::Handle<engine::Button> btnConfirmNextDay;
     engine::Handle<engine::Camera> camera;
-    engine::Handle<engine::SceneObject> store;  ///< the premium-cash store panel
+    engine::Handle<engine::SceneObject> store;          ///< the premium-cash store panel
     std::vector<engine::Handle<LandController>> lands;  ///< the lands the scene starts with
-    engine::Handle<TutorialManager> tutorial;   ///< the guided steps; empty outside the tutorial scene
-    engine::Handle<FarmFraming> framing;        ///< frames the camera on the lands; off in the tutorial
-    ScreenLayers layers;                        ///< the canvas's layers, back to front
+    engine::Handle<TutorialManager> tutorial;           ///< the guided steps; empty outside the tutorial scene
+    engine::Handle<FarmFraming> framing;                ///< frames the camera on the lands; off in the tutorial
+    ScreenLayers layers;                                ///< the canvas's layers, back to front
 };
 
 /// Builds the farm into `engine`; `isTutorial` switches the run's tutorial mode on.

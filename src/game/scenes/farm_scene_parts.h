@@ -49,7 +49,8 @@ FarmPanels BuildPanels(engine::SceneObject& layer, FarmScene& scene, UIManager& 
 void BindExpansions(ShopUIController& shop, InventoryUIController& bagScreen, FarmScene& scene);
 
 /// The top bar, the energy bar, the tool and seed bars, the quest window and the buttons that open the panels.
-void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUpManager& popUps, const FarmPanels& panels);
+void BuildHUD(engine::SceneObject& layer, FarmScene& scene, UIManager& ui, PopUpManager& popUps,
+              const FarmPanels& panels);
 
 /// The pop-ups of the day and week cycle, the quests and the rewards; after the panels, whose store the end of the
 /// week opens when the cash falls short.

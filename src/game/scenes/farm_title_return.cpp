@@ -47,7 +47,8 @@ void BuildTitleReturn(engine::SceneObject& hudLayer, engine::SceneObject& popUpL
     button->onClick.AddListener(&question, [held, infoHeld] {
         // What is lost depends on whether a day start has kept the run yet.
         const bool kept = engine::StoredSettings::Current().Has(save_texts::kKeyData);
-        if (auto* label = infoHeld.Get()) label->SetText(std::string(kept ? texts::kKeptThisMorning : texts::kNotKeptYet));
+        if (auto* label = infoHeld.Get())
+            label->SetText(std::string(kept ? texts::kKeptThisMorning : texts::kNotKeptYet));
         if (auto* p = held.Get()) p->Show();
     });
 }

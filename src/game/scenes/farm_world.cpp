@@ -6,11 +6,11 @@
 #include "engine/log.h"
 #include "engine/world/world.h"
 #include "game/content/game_content.h"
+#include "game/content/item_catalog.h"
+#include "game/content/power_data.h"
 #include "game/farming/land_controller.h"
 #include "game/item/inventory_manager.h"
-#include "game/content/item_catalog.h"
 #include "game/npc/npc_data.h"
-#include "game/content/power_data.h"
 #include "game/power/power_manager.h"
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_lands.h"
@@ -24,7 +24,7 @@ constexpr float kPixelsPerUnit = 96;
 /// The ground under the lands reaches past two rings of bought lands; the camera keeps its view inside it, so the
 /// player never pans or zooms out into the void.
 constexpr engine::Rect kFieldArea{-24, -16, 48, 32};
-constexpr int kOrderField = -100;  ///< under every tile layer
+constexpr int kOrderField = -100;        ///< under every tile layer
 constexpr float kReferenceHeight = 720;  ///< the screen height the canvas is laid out for
 // The band of screen between the seed bar's hint and the top bar, in pixels from the bottom, where the starting
 // lands are framed; a little margin keeps their edges off the bars.
@@ -69,7 +69,8 @@ void BuildWorld(engine::Engine& engine, FarmScene& scene, bool isTutorial) {
         if (auto* item = catalog.Find(name))
             (void)bag->AddItem(item, amount);
         else
-            engine::Log::Warning(std::string(kRunSettingsFile) + ": " + run_settings_texts::NotA(name, "an item"), manager);
+            engine::Log::Warning(std::string(kRunSettingsFile) + ": " + run_settings_texts::NotA(name, "an item"),
+                                 manager);
     }
     scene.bag = manager;
 

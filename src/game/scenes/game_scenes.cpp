@@ -3,9 +3,9 @@
 
 #include "engine/event/authored.h"
 #include "game/game_manager.h"
-#include "game/run/level_manager.h"
 #include "game/module/peltro_module.h"
 #include "game/power/power_controller.h"
+#include "game/run/level_manager.h"
 #include "game/scenes/farm_scene.h"
 #include "game/scenes/title_scene.h"
 
@@ -24,7 +24,8 @@ void RegisterGameScenes(engine::Engine& engine) {
     (void)registered;
     engine.RegisterScene(kTitleSceneIndex, kTitleSceneName, [](engine::Engine& e) { (void)BuildTitleScene(e); });
     engine.RegisterScene(kFarmSceneIndex, kFarmSceneName, [](engine::Engine& e) { (void)BuildFarmScene(e, false); });
-    engine.RegisterScene(kTutorialSceneIndex, kTutorialSceneName, [](engine::Engine& e) { (void)BuildTutorialScene(e); });
+    engine.RegisterScene(kTutorialSceneIndex, kTutorialSceneName,
+                         [](engine::Engine& e) { (void)BuildTutorialScene(e); });
 }
 
 }  // namespace game

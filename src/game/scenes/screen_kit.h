@@ -29,8 +29,8 @@ inline engine::SceneObject* Rect(engine::SceneObject* parent, std::string name, 
     rect->SetAnchoredPosition(position);
     return object;
 }
-inline engine::SceneObject* At(engine::SceneObject* parent, std::string name, engine::Vec2 anchor, engine::Vec2 position,
-                               engine::Vec2 size) {
+inline engine::SceneObject* At(engine::SceneObject* parent, std::string name, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size) {
     return Rect(parent, std::move(name), anchor, anchor, position, size);
 }
 inline engine::SceneObject* Fill(engine::SceneObject* parent, std::string name) {

@@ -2,12 +2,12 @@
 #include "game/scenes/title_scene.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/services/ads_manager.h"
 #include "game/data_manager.h"
 #include "game/game_manager.h"
 #include "game/module/audio_sfx_player_controller.h"
-#include "game/sound_clips.h"
 #include "game/scenes/screen_kit.h"
+#include "game/services/ads_manager.h"
+#include "game/sound_clips.h"
 #include "game/ui/menu/main_menu_controller.h"
 #include "game/ui/pop_up_controller.h"
 
@@ -43,8 +43,10 @@ MainMenuController* BuildTitleScene(engine::Engine& engine) {
     kit::Label(canvas, "Subtitle", "Grow, sell and pay the rent", {0.5f, 0.5f}, {0, 90}, {900, 50}, 30, kit::kInk);
 
     auto* menu = canvas->AddComponent<MainMenuController>();
-    engine::Button* play = kit::Button(canvas, "Play", "Play", {0.5f, 0.5f}, {0, -20}, {320, 80}, kit::kButtonGreen, nullptr, 34);
-    engine::Button* resume = kit::Button(canvas, "Continue", "Continue", {0.5f, 0.5f}, {0, -120}, {320, 80}, kit::kButton, nullptr, 34);
+    engine::Button* play =
+        kit::Button(canvas, "Play", "Play", {0.5f, 0.5f}, {0, -20}, {320, 80}, kit::kButtonGreen, nullptr, 34);
+    engine::Button* resume =
+        kit::Button(canvas, "Continue", "Continue", {0.5f, 0.5f}, {0, -120}, {320, 80}, kit::kButton, nullptr, 34);
     menu->btnContinue = resume;
     play->onClick.AddListener(menu, [menu] { menu->ClickPlay(); });
     resume->onClick.AddListener(menu, [menu] { menu->ContinueGame(); });

@@ -1,18 +1,18 @@
 // The tutorial scene: the farm in tutorial mode on a field cleared of forage, with the guided steps over it.
 #include <algorithm>
 
+#include "game/content/item_catalog.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
-#include "game/content/item_catalog.h"
 #include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
+#include "game/scenes/farm_framing.h"
 #include "game/scenes/farm_lands.h"
 #include "game/scenes/farm_scene_parts.h"
 #include "game/scenes/title_return_texts.h"
 #include "game/tutorial/tutorial_builder.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/scenes/farm_framing.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -99,7 +99,8 @@ FarmScene BuildTutorialScene(engine::Engine& engine) {
     if (engine::SceneObject* hud = scene.layers.hud.Get()) {
         objects.shopButton = hud->Find("ShopButton");
         // A lesson left for the title would only start again, so it offers no way there.
-        if (engine::SceneObject* title = hud->Find(std::string("TopBar/") + title_return_texts::kButtonObject)) title->SetActive(false);
+        if (engine::SceneObject* title = hud->Find(std::string("TopBar/") + title_return_texts::kButtonObject))
+            title->SetActive(false);
     }
     if (objects.shop) objects.sellTab = objects.shop->GetObject().Find("SellTab");
     objects.bannerPositions = {kBannerHigh, kBannerLow};

@@ -15,9 +15,7 @@ engine::Handle<AdsManager> AdsManager::instance_;
 
 namespace {
 /// The ads service, or null when no services registry is live (a bare test scene shows no ads).
-engine::services::AdsService* Ads() {
-    return Services::CurrentOrNull() ? &Services::Ads() : nullptr;
-}
+engine::services::AdsService* Ads() { return Services::CurrentOrNull() ? &Services::Ads() : nullptr; }
 }  // namespace
 
 void AdsManager::Awake() {

@@ -1,6 +1,4 @@
 // The data manager's analytics half: the single instance, the services' start, the events and the day counters.
-#include "game/data_manager.h"
-
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -8,8 +6,9 @@
 #include "engine/log.h"
 #include "engine/services/services.h"
 #include "engine/text/text.h"
-#include "game/services/analytics_texts.h"
+#include "game/data_manager.h"
 #include "game/run/level_manager.h"
+#include "game/services/analytics_texts.h"
 
 namespace game {
 
@@ -182,9 +181,8 @@ void DataManager::RefreshShop() {
     if (!day) return;
     AnalyticsEvent event{std::string(at::kRefreshShop), {}};
     event.Add(std::string(at::kTotalDay), *day);
-    Send(event, [&](ProgressionAnalytics& p) {
-        p.AddDesignEvent(std::string(at::kRefreshShop), static_cast<float>(*day));
-    });
+    Send(event,
+         [&](ProgressionAnalytics& p) { p.AddDesignEvent(std::string(at::kRefreshShop), static_cast<float>(*day)); });
 }
 
 void DataManager::UpgradeTools(const std::string& _strItemName) {
@@ -193,9 +191,8 @@ void DataManager::UpgradeTools(const std::string& _strItemName) {
     AnalyticsEvent event{std::string(at::kUpgradeTools), {}};
     event.Add(std::string(at::kItemName), _strItemName).Add(std::string(at::kTotalDay), *day);
     // The design event carries the day only, not the tool's name.
-    Send(event, [&](ProgressionAnalytics& p) {
-        p.AddDesignEvent(std::string(at::kUpgradeTools), static_cast<float>(*day));
-    });
+    Send(event,
+         [&](ProgressionAnalytics& p) { p.AddDesignEvent(std::string(at::kUpgradeTools), static_cast<float>(*day)); });
 }
 
 void DataManager::Quest(const std::string& _strStatus, const std::string& _strCharacterName, int _intLevel) {
@@ -219,9 +216,8 @@ void DataManager::Quest(const std::string& _strStatus, const std::string& _strCh
     event.Add(std::string(at::kCharacterName), _strCharacterName)
         .Add(std::string(at::kLevel), _intLevel)
         .Add(std::string(at::kTotalDay), *day);
-    Send(event, [&](ProgressionAnalytics& p) {
-        p.AddProgressionEvent(status, _strCharacterName, Text(_intLevel), {}, *day);
-    });
+    Send(event,
+         [&](ProgressionAnalytics& p) { p.AddProgressionEvent(status, _strCharacterName, Text(_intLevel), {}, *day); });
 }
 
 // ---- counters ----

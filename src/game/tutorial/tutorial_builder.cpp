@@ -7,8 +7,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "game/farming/tiles_controller.h"
-#include "game/tutorial/tutorial_checkers.h"
 #include "game/item/inventory_manager.h"
+#include "game/tutorial/tutorial_checkers.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_marks.h"
 #include "game/tutorial/tutorial_presetters.h"
@@ -54,8 +54,8 @@ TutorialUIController* StepPanel(engine::SceneObject& root, int index, const char
     back->color = {0.96f, 0.91f, 0.78f, 0.95f};
     back->raycastTarget = false;  // the farm under the panel stays playable
     const float textWidth = kPanelSize.x - 2 * kPadding - (button ? kButtonSize.x + kPadding : 0);
-    auto* label = Widget(*panel, "Text", {0, 0.5f}, {textWidth, kPanelSize.y - 8}, {kPadding, 0})
-                      ->AddComponent<engine::Text>();
+    auto* label =
+        Widget(*panel, "Text", {0, 0.5f}, {textWidth, kPanelSize.y - 8}, {kPadding, 0})->AddComponent<engine::Text>();
     label->SetText(text);
     label->fontSize = kTextSize;
     label->halign = engine::HAlign::Center;

@@ -30,25 +30,25 @@ class ShopUIController;
 
 /// The farm scene's objects the tutorial watches and presets; any piece left empty leaves its part out.
 struct TutorialSceneObjects {
-    engine::SceneObject* canvas = nullptr;                  ///< where the step panels go
-    Torvane::Kaddo::InventoryController* bag = nullptr;     ///< the bag the checkers watch
-    std::vector<TilesController*> tilesToWork;              ///< tilled, planted and watered by the player
-    Torvane::Kaddo::InventoryItem* seedItem = nullptr;      ///< the seed the player plants
-    int intSeedsAfterPlanting = 0;                          ///< seeds left once every tile is planted
-    TilesController* cropTile = nullptr;                    ///< gets a ready crop to harvest
+    engine::SceneObject* canvas = nullptr;               ///< where the step panels go
+    Torvane::Kaddo::InventoryController* bag = nullptr;  ///< the bag the checkers watch
+    std::vector<TilesController*> tilesToWork;           ///< tilled, planted and watered by the player
+    Torvane::Kaddo::InventoryItem* seedItem = nullptr;   ///< the seed the player plants
+    int intSeedsAfterPlanting = 0;                       ///< seeds left once every tile is planted
+    TilesController* cropTile = nullptr;                 ///< gets a ready crop to harvest
     SeedItemController* cropSeed = nullptr;
-    Torvane::Kaddo::InventoryItem* harvestItem = nullptr;   ///< what the crop yields
+    Torvane::Kaddo::InventoryItem* harvestItem = nullptr;  ///< what the crop yields
     Torvane::Kaddo::InventoryItem* coin = nullptr;
-    int intCoinsAfterSelling = 0;                           ///< the balance that shows a sale was made
-    TilesController* forageTile = nullptr;                  ///< gets the named forage
+    int intCoinsAfterSelling = 0;           ///< the balance that shows a sale was made
+    TilesController* forageTile = nullptr;  ///< gets the named forage
     std::string strForage = "Stone";
-    ItemUIController* presetSlot = nullptr;                 ///< shows a fixed stack (the hint of the bag step)
+    ItemUIController* presetSlot = nullptr;  ///< shows a fixed stack (the hint of the bag step)
     ItemUIController::Stack presetStack;
-    std::string strSceneAfter;                              ///< where finishing goes; empty: scene 0 (the title)
+    std::string strSceneAfter;  ///< where finishing goes; empty: scene 0 (the title)
 
     // What the marks point at; a piece left empty leaves its marks out.
-    engine::Camera* camera = nullptr;                       ///< projects the marked tiles
-    InventoryManager* hand = nullptr;                       ///< knows the tool or seed held
+    engine::Camera* camera = nullptr;  ///< projects the marked tiles
+    InventoryManager* hand = nullptr;  ///< knows the tool or seed held
     ToolUIController* toolBar = nullptr;
     ToolUIController* seedBar = nullptr;
     Torvane::Kaddo::InventoryItem* hoe = nullptr;
@@ -86,7 +86,7 @@ struct TutorialControllers {
     TileTutorialHelperController* cropPreset = nullptr;
     TileTutorialHelperController* foragePreset = nullptr;
     UIToolTutorialHelperController* slotPreset = nullptr;
-    std::vector<TutorialMarks*> marks;                                    ///< one per step, in order
+    std::vector<TutorialMarks*> marks;  ///< one per step, in order
 };
 
 /// Welcome (button), till (tiles GROUND), plant (seeds down to the amount), water (tiles WATERED), harvest (the

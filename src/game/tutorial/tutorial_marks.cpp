@@ -31,8 +31,8 @@ constexpr float kTilePulse = 0.06f;
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-engine::RectTransform* AddRect(engine::SceneObject& o, engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Vec2 pivot,
-                               engine::Vec2 size, engine::Vec2 position) {
+engine::RectTransform* AddRect(engine::SceneObject& o, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                               engine::Vec2 pivot, engine::Vec2 size, engine::Vec2 position) {
     auto* rt = o.AddComponent<engine::RectTransform>();
     rt->SetAnchors(anchorMin, anchorMax);
     rt->pivot = pivot;
@@ -128,7 +128,8 @@ bool TutorialMarks::ScreenRectOf(const TutorialTarget& target, engine::Rect& out
         return true;
     }
     engine::SceneObject* widget = target.widget ? target.widget() : nullptr;
-    const engine::RectTransform* rect = widget && widget->ActiveInHierarchy() ? engine::RectTransform::Of(*widget) : nullptr;
+    const engine::RectTransform* rect =
+        widget && widget->ActiveInHierarchy() ? engine::RectTransform::Of(*widget) : nullptr;
     if (!rect) return false;
     out = rect->ScreenRect();
     return true;
@@ -155,7 +156,7 @@ std::vector<TutorialMarks::Marked> TutorialMarks::MarkedTargets() const {
 }
 
 void TutorialMarks::PlaceWidgetMark(const Mark& mark, const engine::Rect& screen, float pulse,
-                                   const std::vector<engine::Rect>& avoid) const {
+                                    const std::vector<engine::Rect>& avoid) const {
     const engine::RectTransform* root = engine::RectTransform::Of(GetObject());
     engine::SceneObject* object = mark.object.Get();
     engine::RectTransform* rect = object ? engine::RectTransform::Of(*object) : nullptr;
@@ -178,15 +179,17 @@ void TutorialMarks::PlaceWidgetMark(const Mark& mark, const engine::Rect& screen
         float slide;  ///< screen pixels along the edge from its middle
     };
     const auto sweep = [&](Spot spot) {
-        return spot.left ? engine::Rect{screen.x - margin - reach, screen.Center().y - size / 2 + spot.slide, reach, size}
-                         : engine::Rect{screen.Center().x - size / 2 + spot.slide, screen.y + screen.height + margin,
-                                        size, reach};
+        return spot.left
+                   ? engine::Rect{screen.x - margin - reach, screen.Center().y - size / 2 + spot.slide, reach, size}
+                   : engine::Rect{screen.Center().x - size / 2 + spot.slide, screen.y + screen.height + margin, size,
+                                  reach};
     };
     const auto clear = [&](Spot spot) {
         const engine::Rect r = sweep(spot);
         const bool inside = r.x >= view.x && r.y >= view.y && r.x + r.width <= view.x + view.width &&
                             r.y + r.height <= view.y + view.height;
-        return inside && std::none_of(avoid.begin(), avoid.end(), [&](const engine::Rect& t) { return Overlaps(r, t); });
+        return inside &&
+               std::none_of(avoid.begin(), avoid.end(), [&](const engine::Rect& t) { return Overlaps(r, t); });
     };
     // A label beside the target is read before the arrow: the arrow slides along its edge, turns to the other
     // side, or is left out and the outline alone shows the way.

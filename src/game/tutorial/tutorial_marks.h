@@ -14,12 +14,12 @@ class TilesController;
 
 /// One thing a step asks the player to tap: a tile in the world or a widget on screen.
 struct TutorialTarget {
-    engine::Handle<TilesController> tile;             ///< a world target, or else
-    std::function<engine::SceneObject*()> widget;     ///< a screen target, looked up every frame (bar slots move)
-    std::function<bool()> isDone;                     ///< empty: never done; a done target is no longer marked
+    engine::Handle<TilesController> tile;          ///< a world target, or else
+    std::function<engine::SceneObject*()> widget;  ///< a screen target, looked up every frame (bar slots move)
+    std::function<bool()> isDone;                  ///< empty: never done; a done target is no longer marked
     enum class Arrow { None, Above, Left };
-    Arrow arrow = Arrow::Above;                       ///< where its arrow points from; none for a button on the
-                                                      ///< step's own panel
+    Arrow arrow = Arrow::Above;  ///< where its arrow points from; none for a button on the
+                                 ///< step's own panel
 };
 
 /// A part of a step: its targets are marked until `isDone` holds, then the next part's are. Going back (the
@@ -38,10 +38,10 @@ public:
     TutorialMarks& operator=(const TutorialMarks&) = delete;
 
     std::vector<TutorialStage> arrStages;
-    engine::Handle<engine::RectTransform> banner;       ///< the step's panel
-    std::vector<engine::Vec2> arrBannerPositions;       ///< its anchored positions by preference; the first clear of
-                                                        ///< every marked target wins
-    engine::Handle<engine::Camera> camera;              ///< projects the world targets
+    engine::Handle<engine::RectTransform> banner;  ///< the step's panel
+    std::vector<engine::Vec2> arrBannerPositions;  ///< its anchored positions by preference; the first clear of
+                                                   ///< every marked target wins
+    engine::Handle<engine::Camera> camera;         ///< projects the world targets
     std::vector<engine::Handle<engine::SceneObject>> arrKeepClear;  ///< screens whose shown texts the panel and
                                                                     ///< the arrows stay off where they can
 
@@ -70,7 +70,9 @@ private:
         engine::Handle<engine::SceneObject> object;  ///< a tile's frame or a widget's outline
         engine::Handle<engine::SceneObject> arrow;
     };
-    [[nodiscard]] const TutorialTarget& TargetOf(const Mark& mark) const { return arrStages[mark.stage].targets[mark.target]; }
+    [[nodiscard]] const TutorialTarget& TargetOf(const Mark& mark) const {
+        return arrStages[mark.stage].targets[mark.target];
+    }
     [[nodiscard]] bool IsMarked(const Mark& mark, std::size_t stage) const;
     [[nodiscard]] bool OnBanner(const TutorialTarget& target) const;
     [[nodiscard]] bool ScreenRectOf(const TutorialTarget& target, engine::Rect& out) const;

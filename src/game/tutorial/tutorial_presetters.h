@@ -17,8 +17,8 @@ public:
     TileTutorialHelperController(const TileTutorialHelperController&) = delete;
     TileTutorialHelperController& operator=(const TileTutorialHelperController&) = delete;
 
-    SeedItemController* seed = nullptr;  ///< the crop to preset; none: the forage
-    std::string strForage;               ///< the forage to preset when there is no seed
+    SeedItemController* seed = nullptr;    ///< the crop to preset; none: the forage
+    std::string strForage;                 ///< the forage to preset when there is no seed
     engine::Handle<TilesController> tile;  ///< the tile on the same object, found at creation
 
 protected:
@@ -32,7 +32,7 @@ public:
     UIToolTutorialHelperController(const UIToolTutorialHelperController&) = delete;
     UIToolTutorialHelperController& operator=(const UIToolTutorialHelperController&) = delete;
 
-    ItemUIController::Stack _item;  ///< the authored item and amount
+    ItemUIController::Stack _item;            ///< the authored item and amount
     engine::Handle<ItemUIController> itemUI;  ///< the slot on the same object, found at creation
 
 protected:

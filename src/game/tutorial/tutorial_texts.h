@@ -4,7 +4,8 @@
 
 namespace game::tutorial_texts {
 
-inline constexpr std::string_view kNoDataManager = "TutorialManager has no data manager: the finished tutorial is not stored";
+inline constexpr std::string_view kNoDataManager =
+    "TutorialManager has no data manager: the finished tutorial is not stored";
 inline constexpr std::string_view kNoTile = "TileTutorialHelperController has no tile on its object";
 inline constexpr std::string_view kNoSlot = "UIToolTutorialHelperController has no item slot on its object";
 inline constexpr std::string_view kNoSlotItem = "UIToolTutorialHelperController has no item to show";

@@ -2,9 +2,9 @@
 #include "game/ui/pop_up_manager.h"
 
 #include "engine/log.h"
-#include "game/run/level_manager.h"
 #include "game/module/peltro_module.h"
 #include "game/power/power_controller.h"
+#include "game/run/level_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_texts.h"
 #include "kaddo/inventory_controller.h"
@@ -28,7 +28,8 @@ bool Shown(const engine::Handle<T>& c) {
 
 void EventBoxController::Initialize(const std::string& _sprIcon, int _intDay) {
     if (auto* icon = imgIcon.Get()) icon->sprite = _sprIcon;
-    strShownDay = _intDay < 1 ? std::string(ui_texts::kTomorrow) : std::string(ui_texts::kDay) + std::to_string(_intDay + 1);
+    strShownDay =
+        _intDay < 1 ? std::string(ui_texts::kTomorrow) : std::string(ui_texts::kDay) + std::to_string(_intDay + 1);
     if (auto* label = txtDay.Get()) label->SetText(strShownDay);
     GetObject().SetActive(true);
 }
@@ -99,7 +100,8 @@ void PopUpManager::ShowReward(PowerController* _power) {
 
 void PopUpManager::ShowGift(const Torvane::Kaddo::InventoryItemInstance& _item) {
     if (auto* icon = imgIcon.Get(); icon && _item.Item()) icon->sprite = _item.Item()->Icon();
-    Put(txtAmount, strGiftAmount, _item.Amount() > 1 ? std::string(ui_texts::kAmountPrefix) + std::to_string(_item.Amount()) : "");
+    Put(txtAmount, strGiftAmount,
+        _item.Amount() > 1 ? std::string(ui_texts::kAmountPrefix) + std::to_string(_item.Amount()) : "");
     if (auto* pop = popGift.Get()) pop->Show();
 }
 

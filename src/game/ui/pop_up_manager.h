@@ -39,8 +39,8 @@ public:
 
     static engine::Handle<PopUpManager> instance;
 
-    engine::Handle<RentInfoController> rent;             ///< the rent message
-    engine::Handle<engine::SceneObject> objRentInfo;     ///< the rent amount
+    engine::Handle<RentInfoController> rent;          ///< the rent message
+    engine::Handle<engine::SceneObject> objRentInfo;  ///< the rent amount
     engine::Handle<engine::TweenAnimation> dtShowRent;
     engine::Handle<engine::Text> txtRentFee;
     engine::Handle<PopUpController> popNews;

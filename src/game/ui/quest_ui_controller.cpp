@@ -10,8 +10,8 @@
 #include "engine/random.h"
 #include "game/data_manager.h"
 #include "game/item/inventory_manager.h"
-#include "game/run/level_manager.h"
 #include "game/npc/npc_data.h"
+#include "game/run/level_manager.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest/quest_item_controller.h"
 #include "game/ui/quest/quest_texts.h"
@@ -29,7 +29,8 @@ void QuestUIController::Initialize() {
         const auto& npcs = level->arrNPCs;
         const int leftOut = npcs.empty() ? -1 : engine::Random::Range(0, static_cast<int>(npcs.size()));
         for (int i = 0; i < static_cast<int>(npcs.size()); ++i)
-            if (i != leftOut && npcs[static_cast<std::size_t>(i)]) listOffered.push_back(npcs[static_cast<std::size_t>(i)]);
+            if (i != leftOut && npcs[static_cast<std::size_t>(i)])
+                listOffered.push_back(npcs[static_cast<std::size_t>(i)]);
     }
     std::size_t card = 0;
     for (auto& handle : arrQuestItem) {

@@ -32,7 +32,7 @@ public:
     std::vector<std::string> arrSprHearts;                          ///< hearts for relation levels 0 to 5
     engine::Handle<engine::Text> txtDialog;
     engine::Handle<engine::Text> txtNPCName;
-    engine::Handle<engine::Typewriter> typewriter;  ///< the typewriter of `txtDialog`
+    engine::Handle<engine::Typewriter> typewriter;      ///< the typewriter of `txtDialog`
     engine::Handle<QuestItemController> questSelected;  ///< the card just taken, or none
 
     /// The villagers offered by the open selection, in the villagers' order (one is left out at random); the

@@ -30,15 +30,15 @@ public:
     engine::Handle<engine::SceneObject> objItemInfo;                ///< the keeper's text box
     engine::Handle<engine::SceneObject> objBuy;
     engine::Handle<engine::SceneObject> objSell;
-    engine::Handle<engine::SceneObject> objFree;       ///< refresh marker: a free refresh is left today
-    engine::Handle<engine::SceneObject> objWatchAds;   ///< refresh marker of the paid refresh
+    engine::Handle<engine::SceneObject> objFree;                      ///< refresh marker: a free refresh is left today
+    engine::Handle<engine::SceneObject> objWatchAds;                  ///< refresh marker of the paid refresh
     std::vector<engine::Handle<ItemShopUIController>> arrItemUIBuy;   ///< in display order
     std::vector<engine::Handle<ItemShopUIController>> arrItemUISell;  ///< in display order
     engine::Handle<engine::Button> btnRefresh;
     engine::Handle<engine::Text> txtItemInfo;  ///< the keeper's line or the selected item's description
     engine::Handle<engine::Text> txtDayLeft;
     int intMinAmount = 3;
-    int intMaxAmount = 5;  ///< inclusive
+    int intMaxAmount = 5;        ///< inclusive
     int intStartingRefresh = 1;  ///< premium-cash price of a paid refresh, applied at each new day
     std::string strNotSelectedBuyDialog{shop_texts::kNotSelectedBuyDialog};
     std::string strNotSelectedSellDialog{shop_texts::kNotSelectedSellDialog};

@@ -18,7 +18,8 @@ inline constexpr std::string_view kNoPopUpAnimation = "PopUpController has no an
 /// The cloud transition's shader value.
 inline constexpr std::string_view kShaderPower = "_power";
 inline constexpr std::string_view kNoRewardPower = "PopUpManager: the quest reward has no power to show";
-inline constexpr std::string_view kNoCurrentQuest = "PopUpManager: no quest is taken, the current quest card stays closed";
+inline constexpr std::string_view kNoCurrentQuest =
+    "PopUpManager: no quest is taken, the current quest card stays closed";
 
 // End of the week.
 inline constexpr std::string_view kPayCoin = "Pay <sprite name=coin> ";

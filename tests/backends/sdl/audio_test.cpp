@@ -1,11 +1,11 @@
 // The desktop sound output: clips from WAV files or a generated tone, voices mixed with volume and pitch.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "backends/sdl/sdl_audio.h"
 #include "sdl_fixture.h"
@@ -159,7 +159,8 @@ TEST_F(AudioTest, EveryShippedSoundPlaysFromItsFileAndTheMusicLoopsWithoutASeam)
     EXPECT_TRUE(out.IsPlaying(v));
     // The step from one sample to the next where the loop starts over is no bigger than the tune's own steps.
     float largestStep = 0;
-    for (std::size_t i = 1; i < loopFrames; ++i) largestStep = std::max(largestStep, std::fabs(mixed[2 * i] - mixed[2 * i - 2]));
+    for (std::size_t i = 1; i < loopFrames; ++i)
+        largestStep = std::max(largestStep, std::fabs(mixed[2 * i] - mixed[2 * i - 2]));
     const float seam = std::fabs(mixed[2 * loopFrames] - mixed[2 * loopFrames - 2]);
     EXPECT_LE(seam, largestStep);
     EXPECT_GT(Peak(mixed), 0.2f);

@@ -1,10 +1,11 @@
 // The desktop program's arguments and a whole headless run down to its screenshot.
-#include <gtest/gtest.h>
+#include "backends/sdl/desktop.h"
 
 #include <cstdlib>
 #include <tuple>
 
-#include "backends/sdl/desktop.h"
+#include <gtest/gtest.h>
+
 #include "sdl_fixture.h"
 
 namespace sdl_tests {
@@ -18,8 +19,8 @@ engine::sdl::ParsedArgs Parse(std::vector<const char*> args) {
 }
 
 TEST(DesktopArgs, ReadsEveryOption) {
-    const auto p = Parse({"--data-dir", "/tmp/d", "--headless", "--frames", "5", "--screenshot", "s.png", "--scene", "Farm",
-                          "--size", "1600x900"});
+    const auto p = Parse({"--data-dir", "/tmp/d", "--headless", "--frames", "5", "--screenshot", "s.png", "--scene",
+                          "Farm", "--size", "1600x900"});
     ASSERT_TRUE(p.options);
     EXPECT_EQ(p.options->dataDir, "/tmp/d");
     EXPECT_TRUE(p.options->headless);
@@ -71,8 +72,10 @@ TEST(DesktopArgs, DataDirIsPublishedForEverythingThatStartsLaterAndLeavesThePict
     engine::sdl::ApplyEarlyOptions(o);
     EXPECT_STREQ(std::getenv("FARM_DATA_DIR"), "/tmp/farm-data-here");
     EXPECT_EQ(engine::sdl::DefaultDataDir(), pictures);
-    if (before) setenv("FARM_DATA_DIR", saved.c_str(), 1);
-    else unsetenv("FARM_DATA_DIR");
+    if (before)
+        setenv("FARM_DATA_DIR", saved.c_str(), 1);
+    else
+        unsetenv("FARM_DATA_DIR");
 }
 
 /// Draws a green screen with a red square from a scene component's draw hook.
@@ -114,7 +117,8 @@ TEST(Desktop, TheSceneOptionOpensThatSceneAndAnUnknownNameIsRefused) {
         engine::LogCapture log;
         engine::Engine engine;
         engine.RegisterScene(0, "Title", [](engine::Engine&) {});
-        engine.RegisterScene(1, "Second", [](engine::Engine& e) { e.CreateObject("Painter")->AddComponent<Painter>(); });
+        engine.RegisterScene(1, "Second",
+                             [](engine::Engine& e) { e.CreateObject("Painter")->AddComponent<Painter>(); });
         engine::sdl::DesktopOptions o;
         o.headless = true;
         o.frames = 2;

@@ -1,8 +1,8 @@
 // Presenting the draw list offscreen: placement with y up, pictures and placeholders, tint, fill, rotation, text.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "backends/sdl/sdl_texts.h"
 #include "sdl_fixture.h"
@@ -66,7 +66,8 @@ TEST_F(RenderTest, ThePngBytesOfAFrameReadBackAsTheSamePicture) {
     EXPECT_EQ(std::string(png.begin(), png.begin() + 4), "\x89PNG");
     const auto path = scratch / "shots" / "bytes.png";
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     const Image img = engine::sdl::LoadPicture(path.string());
     ASSERT_EQ(img.width, 1280);
     ASSERT_EQ(img.height, 720);
@@ -139,8 +140,7 @@ TEST_F(RenderTest, OutlineRectDrawsOnlyTheBorder) {
 
 TEST_F(RenderTest, TextIsAlignedAndWrappedInsideItsRect) {
     Open();
-    commands = {RectCmd({0, 0, 1280, 720}, {0, 0, 0, 1}),
-                TextCmd("Left", {100, 600, 400, 60}),
+    commands = {RectCmd({0, 0, 1280, 720}, {0, 0, 0, 1}), TextCmd("Left", {100, 600, 400, 60}),
                 TextCmd("Right", {100, 500, 400, 60}, engine::HAlign::Right),
                 TextCmd("a few words that cannot fit on one line", {100, 100, 160, 300})};
     const Image img = Render();
@@ -238,7 +238,11 @@ TEST_F(RenderTest, APlaceholderIsBakedOncePerNameSizeAndColourAndAFadeReusesIt) 
         {"a fade", [&] { commands[0].color.a = 0.4f; }, 0},
         {"moved", [&] { commands[0].rect.x = 600; }, 0},
         {"a new size", [&] { commands[1].rect.width = 90; }, 1},
-        {"a tint", [&] { commands[0].color = {1, 0.5f, 0.5f, 1}; }, 1},
+        {"a tint",
+         [&] {
+             commands[0].color = {1, 0.5f, 0.5f, 1};
+         },
+         1},
         {"a new name", [&] { commands[0].sprite = "another_crop"; }, 1},
     };
     for (const auto& step : steps) {
@@ -260,10 +264,10 @@ TEST_F(RenderTest, ASteadyPictureLooksTheSameOnceItIsBakedAtItsDrawnSizeAndTint)
     auto part = SpriteCmd("white", {700, 400, 200, 100}, {1, 0.5f, 0, 1});
     part.fill = 0.25f;
     commands = {RectCmd({0, 0, 1280, 720}, kBlue),
-                SpriteCmd("half", {100, 100, 200, 200}),                   // scaled, with see-through pixels
-                SpriteCmd("half", {400, 100, 200, 200}, {1, 1, 1, 0.5f}),  // and faded
-                SpriteCmd("white", {700, 100, 100, 100}, {1, 0, 0, 1}),    // opaque, tinted
-                SpriteCmd("white", {900, 100, 100, 100}, {1, 1, 1, 0.5f}), // opaque, faded
+                SpriteCmd("half", {100, 100, 200, 200}),                    // scaled, with see-through pixels
+                SpriteCmd("half", {400, 100, 200, 200}, {1, 1, 1, 0.5f}),   // and faded
+                SpriteCmd("white", {700, 100, 100, 100}, {1, 0, 0, 1}),     // opaque, tinted
+                SpriteCmd("white", {900, 100, 100, 100}, {1, 1, 1, 0.5f}),  // opaque, faded
                 part};
     const Image first = Render();
     EXPECT_EQ(backend->LastStats().variantsBaked, 0);
@@ -279,12 +283,12 @@ TEST_F(RenderTest, ASteadyPictureLooksTheSameOnceItIsBakedAtItsDrawnSizeAndTint)
     }
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(Near(baked.At(150, 150), kGreen));
-    EXPECT_TRUE(Near(baked.At(250, 150), kBlue));                 // the see-through half still blends
+    EXPECT_TRUE(Near(baked.At(250, 150), kBlue));  // the see-through half still blends
     EXPECT_TRUE(Near(baked.At(450, 150), {0, 0.5f, 0.5f, 1}));
     EXPECT_TRUE(Near(baked.At(550, 150), kBlue));
     EXPECT_TRUE(Near(baked.At(750, 150), kRed));
     EXPECT_TRUE(Near(baked.At(950, 150), {0.5f, 0.5f, 1, 1}));
-    EXPECT_TRUE(Near(baked.At(720, 450), {1, 0.5f, 0, 1}));       // the filled quarter
+    EXPECT_TRUE(Near(baked.At(720, 450), {1, 0.5f, 0, 1}));  // the filled quarter
     EXPECT_TRUE(Near(baked.At(760, 450), kBlue));
     EXPECT_TRUE(log.Problems().empty());
 }

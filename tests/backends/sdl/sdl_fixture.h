@@ -1,11 +1,11 @@
 // A headless desktop backend over a fresh engine, with a captured log and a scratch folder for data and pictures.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "backends/sdl/sdl_backend.h"
 #include "engine/core/engine.h"

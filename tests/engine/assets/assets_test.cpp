@@ -1,9 +1,9 @@
 // The asset database over temporary data folders: defaults, file order, the three passes and named errors.
 #include "engine/assets/assets.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "engine/log.h"
 #include "support/temp_folder.h"
@@ -34,28 +34,29 @@ struct Field {
 class AssetsTest : public ::testing::Test {
 protected:
     DefinitionRegistry<Crop>& AddCrops(int order = 0) {
-        return db_.AddDefinitions<Crop>(
-            "Crops",
-            {.parse =
-                 [](const EntryReader& e) {
-                     auto c = std::make_unique<Crop>();
-                     c->name = e.RequireString("name");
-                     c->days = e.Int("days", c->days);
-                     c->price = e.Float("price", c->price);
-                     c->perennial = e.Bool("perennial", c->perennial);
-                     c->tags = e.StringList("tags");
-                     c->nextName = e.String("next");
-                     return c;
-                 },
-             .resolve =
-                 [](Crop& c, const AssetOrigin& origin, AssetDatabase& db) {
-                     if (!c.nextName.empty()) c.next = &db.Resolve<Crop>("Crops", c.nextName, origin, "next", true);
-                 },
-             .validate =
-                 [](const Crop& c, const AssetOrigin& origin, const AssetDatabase&) {
-                     if (c.days < 1) throw origin.Error("days", "must be at least 1");
-                 }},
-            {.order = order});
+        return db_.AddDefinitions<Crop>("Crops",
+                                        {.parse =
+                                             [](const EntryReader& e) {
+                                                 auto c = std::make_unique<Crop>();
+                                                 c->name = e.RequireString("name");
+                                                 c->days = e.Int("days", c->days);
+                                                 c->price = e.Float("price", c->price);
+                                                 c->perennial = e.Bool("perennial", c->perennial);
+                                                 c->tags = e.StringList("tags");
+                                                 c->nextName = e.String("next");
+                                                 return c;
+                                             },
+                                         .resolve =
+                                             [](Crop& c, const AssetOrigin& origin, AssetDatabase& db) {
+                                                 if (!c.nextName.empty())
+                                                     c.next =
+                                                         &db.Resolve<Crop>("Crops", c.nextName, origin, "next", true);
+                                             },
+                                         .validate =
+                                             [](const Crop& c, const AssetOrigin& origin, const AssetDatabase&) {
+                                                 if (c.days < 1) throw origin.Error("days", "must be at least 1");
+                                             }},
+                                        {.order = order});
     }
     DefinitionRegistry<Field>& AddFields(int order = 0) {
         return db_.AddDefinitions<Field>(
@@ -171,7 +172,8 @@ TEST_F(AssetsTest, BadDataGivesOneNamedErrorAndLeavesNothingLoaded) {
                           },
                       .resolve =
                           [](Crop& crop, const AssetOrigin& o, AssetDatabase& d) {
-                              if (!crop.nextName.empty()) crop.next = &d.Resolve<Crop>("Crops", crop.nextName, o, "next");
+                              if (!crop.nextName.empty())
+                                  crop.next = &d.Resolve<Crop>("Crops", crop.nextName, o, "next");
                           },
                       .validate =
                           [](const Crop& crop, const AssetOrigin& o, const AssetDatabase&) {
@@ -207,11 +209,11 @@ TEST_F(AssetsTest, OptionalPathsMayBeAbsentAndLoadersAreUniquePerPath) {
 TEST_F(AssetsTest, ParseStepsMaySkipEntries) {
     data_.Write("Crops.json", R"([{"name": "A"}, {"name": ""}, {"name": "B"}])");
     auto& crops = db_.AddDefinitions<Crop>("Crops", {.parse = [](const EntryReader& e) -> std::unique_ptr<Crop> {
-                                                if (e.Name().empty()) return nullptr;
-                                                auto c = std::make_unique<Crop>();
-                                                c->name = e.Name();
-                                                return c;
-                                            }});
+                                               if (e.Name().empty()) return nullptr;
+                                               auto c = std::make_unique<Crop>();
+                                               c->name = e.Name();
+                                               return c;
+                                           }});
     db_.Load();
     ASSERT_EQ(crops.Size(), 2u);
     EXPECT_EQ(crops.OriginOf(crops.Find("B"))->index, 2);  // indexes stay those of the file

@@ -32,7 +32,8 @@ TEST(Json, FieldReadersGiveValuesDefaultsAndNamedErrors) {
         "count": 5, "big": 3000000000, "neg": -7, "ratio": 1.5, "whole": 2.0, "on": true,
         "name": "Hoe", "tags": ["Tool", "Finger"], "mixed": ["a", 1], "nums": [1, 2], "none": null,
         "nested": {"x": 1}, "huge": 1e300
-    })").Value();
+    })")
+                       .Value();
 
     EXPECT_EQ(ReadInt(o, "count").Value(), 5);
     EXPECT_EQ(ReadInt(o, "neg").Value(), -7);

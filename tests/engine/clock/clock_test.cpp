@@ -1,14 +1,16 @@
 // The date-time value, its fixed text form and the replaceable clock source.
 #include "engine/clock/clock.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return DateTime::From(y, mo, d, h, mi, s).value(); }
+DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return DateTime::From(y, mo, d, h, mi, s).value();
+}
 
 TEST(DateTime, TextRoundTripsAndParsingIsStrict) {
     struct Case {
@@ -16,26 +18,14 @@ TEST(DateTime, TextRoundTripsAndParsingIsStrict) {
         bool valid;
     };
     const Case cases[] = {
-        {"2024-02-29 23:59:59", true},
-        {"0001-01-01 00:00:00", true},
-        {"9999-12-31 23:59:59", true},
+        {"2024-02-29 23:59:59", true},  {"0001-01-01 00:00:00", true},   {"9999-12-31 23:59:59", true},
         {"2000-02-29 12:00:00", true},   // divisible by 400: leap
         {"1900-02-29 12:00:00", false},  // divisible by 100 only: not leap
-        {"2023-02-29 12:00:00", false},
-        {"2024-04-31 00:00:00", false},
-        {"2024-13-01 00:00:00", false},
-        {"2024-00-10 00:00:00", false},
-        {"0000-01-01 00:00:00", false},
-        {"2024-01-01 24:00:00", false},
-        {"2024-01-01 10:60:00", false},
-        {"2024-01-01 10:00:60", false},
-        {"2024-1-01 10:00:00", false},    // unpadded
-        {"2024-01-01T10:00:00", false},
-        {"2024-01-01 10:00:00 ", false},
-        {"2024-01-01 10:00", false},
-        {"2024-01-01 +1:00:00", false},
-        {"01/02/2024 10:00:00", false},
-        {"", false},
+        {"2023-02-29 12:00:00", false}, {"2024-04-31 00:00:00", false},  {"2024-13-01 00:00:00", false},
+        {"2024-00-10 00:00:00", false}, {"0000-01-01 00:00:00", false},  {"2024-01-01 24:00:00", false},
+        {"2024-01-01 10:60:00", false}, {"2024-01-01 10:00:60", false},  {"2024-1-01 10:00:00", false},  // unpadded
+        {"2024-01-01T10:00:00", false}, {"2024-01-01 10:00:00 ", false}, {"2024-01-01 10:00", false},
+        {"2024-01-01 +1:00:00", false}, {"01/02/2024 10:00:00", false},  {"", false},
     };
     for (const auto& c : cases) {
         auto parsed = DateTime::Parse(c.text);

@@ -1,7 +1,8 @@
 // Events and authored calls: order, snapshots, owners, failures and overloads.
+#include "engine/event/event.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/event/event.h"
 #include "support/harness.h"
 
 using namespace engine;

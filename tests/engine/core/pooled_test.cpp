@@ -1,10 +1,10 @@
 #include "engine/core/pooled.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,8 +30,9 @@ TEST(Pooled, ObjectsMadeAmongOthersSitSideBySideAndFreedPlacesAreReused) {
     }
     // Eight in a row fit one block of 64, handed out from its start.
     for (std::size_t i = 1; i < cells.size(); ++i)
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(cells[i].get()) - reinterpret_cast<std::uintptr_t>(cells[i - 1].get()),
-                  sizeof(Cell));
+        EXPECT_EQ(
+            reinterpret_cast<std::uintptr_t>(cells[i].get()) - reinterpret_cast<std::uintptr_t>(cells[i - 1].get()),
+            sizeof(Cell));
 
     const void* third = cells[3].get();
     cells[3].reset();

@@ -1,7 +1,7 @@
 // Routines: when they start, wait, resume and stop.
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/texts.h"
 #include "support/harness.h"

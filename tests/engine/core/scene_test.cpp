@@ -1,7 +1,7 @@
 // Scene loading: deferred requests, refusals and kept objects.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "engine/texts.h"
 #include "support/harness.h"
@@ -51,7 +51,8 @@ TEST_F(SceneTest, UnknownScenesAreRefusedAndLogged) {
     EXPECT_FALSE(h.engine.LoadScene("Nowhere"));
     h.Step();
     EXPECT_EQ(h.engine.ActiveSceneIndex(), 0);
-    EXPECT_EQ(h.log.Problems(), (std::vector<std::string>{texts::UnknownSceneIndex(7), texts::UnknownSceneName("Nowhere")}));
+    EXPECT_EQ(h.log.Problems(),
+              (std::vector<std::string>{texts::UnknownSceneIndex(7), texts::UnknownSceneName("Nowhere")}));
 }
 
 TEST_F(SceneTest, AThrowingBuildIsLoggedAndEndsTheProgramInsteadOfPlayingWhatItLeft) {

@@ -1,10 +1,10 @@
 // Animation curves: a table of evaluations across key shapes, clamping and unsorted input.
 #include "engine/curve/animation_curve.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace {
 

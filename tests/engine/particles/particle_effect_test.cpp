@@ -74,7 +74,8 @@ TEST_F(ParticleEffectTest, DrawsOneFadingSquarePerParticle) {
     e->Play();
     h.Step(6);  // 0.1 s of 0.25 s lived
     engine::DrawList list;
-    e->AppendDrawCommands(list, [](engine::Vec3 p) { return engine::Vec2(p.x * 100, p.y * 100); }, 100);
+    e->AppendDrawCommands(
+        list, [](engine::Vec3 p) { return engine::Vec2(p.x * 100, p.y * 100); }, 100);
     ASSERT_EQ(list.Size(), 5u);
     const auto& c = list.Commands()[0];
     EXPECT_EQ(c.rect, (engine::Rect{175, 275, 50, 50}));

@@ -92,8 +92,9 @@ TEST_F(AnalyticsFilesTest, AnUnwritableFolderLogsOneErrorAndDropsTheLines) {
     FileEventAnalytics events(services.Completions(), folder / "blocker");
     events.RecordEvent(AnalyticsEvent{"DayEnd", {}});
     events.RecordEvent(AnalyticsEvent{"DayEnd", {}});
-    EXPECT_EQ(Problems(),
-              (std::vector<std::string>{texts::AnalyticsFileUnwritable((folder / "blocker" / texts::kEventsFile).string())}));
+    EXPECT_EQ(
+        Problems(),
+        (std::vector<std::string>{texts::AnalyticsFileUnwritable((folder / "blocker" / texts::kEventsFile).string())}));
 }
 
 TEST(AnalyticsValues, InvalidTextIsReplacedNotThrown) {
@@ -120,14 +121,16 @@ TEST_F(RecordingAnalyticsTest, KeepsEveryCallOfBothServicesInOneOrder) {
     events.RecordEvent(AnalyticsEvent{"GameFinished", {}}.Add("finishedStatus", "Lose").Add("totalDay", 8));
     events.Flush();
 
-    EXPECT_EQ(*journal, (AnalyticsJournal{
-                            "progression.Initialise",
-                            "events.Initialise",
-                            "events.StartDataCollection",
-                            R"(progression.Progression {"type":"progression","status":"Complete","progression":["GameFinished","Lose"],"score":8})",
-                            R"(events.Record {"event":"GameFinished","parameters":{"finishedStatus":"Lose","totalDay":8}})",
-                            "events.Flush",
-                        }));
+    EXPECT_EQ(
+        *journal,
+        (AnalyticsJournal{
+            "progression.Initialise",
+            "events.Initialise",
+            "events.StartDataCollection",
+            R"(progression.Progression {"type":"progression","status":"Complete","progression":["GameFinished","Lose"],"score":8})",
+            R"(events.Record {"event":"GameFinished","parameters":{"finishedStatus":"Lose","totalDay":8}})",
+            "events.Flush",
+        }));
     ASSERT_EQ(events.Events().size(), 1u);
     EXPECT_EQ(events.Events()[0].parameters[0], (AnalyticsParameter{"finishedStatus", std::string("Lose")}));
     EXPECT_EQ(events.Events()[0].parameters[1], (AnalyticsParameter{"totalDay", 8}));

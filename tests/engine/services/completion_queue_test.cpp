@@ -1,7 +1,8 @@
 // The completion queue: delivery on the main thread at the next frame, weak targets, thread-safe posting.
+#include "engine/services/completion_queue.h"
+
 #include <thread>
 
-#include "engine/services/completion_queue.h"
 #include "service_fixture.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // The desktop overlay: the banner strip follows the banner, the local ad stays on screen until Close is tapped, and a
 // purchase waits for Buy or Cancel.
+#include "engine/services/desktop_overlay.h"
+
 #include <optional>
 #include <string_view>
 
-#include "engine/services/desktop_overlay.h"
 #include "engine/services/local_ads.h"
 #include "engine/services/local_purchases.h"
 #include "engine/services/service_texts.h"
@@ -51,8 +52,9 @@ TEST_F(DesktopOverlayTest, EachKindOfAdSaysWhatItIsAndWhatClosingItDoes) {
         bool rewarded;
         std::string_view title, line, close;
     };
-    for (const Case c : {Case{true, texts::kRewardedAdTitle, texts::kRewardedAdLine, texts::kRewardedAdClose},
-                         Case{false, texts::kInterstitialAdTitle, texts::kInterstitialAdLine, texts::kInterstitialAdClose}}) {
+    for (const Case c :
+         {Case{true, texts::kRewardedAdTitle, texts::kRewardedAdLine, texts::kRewardedAdClose},
+          Case{false, texts::kInterstitialAdTitle, texts::kInterstitialAdLine, texts::kInterstitialAdClose}}) {
         if (c.rewarded)
             ads.ShowRewarded([](RewardedResult) {});
         else
@@ -75,7 +77,8 @@ TEST_F(DesktopOverlayTest, APurchaseWaitsForTheAnswerAndBuyOrCancelEndsIt) {
     store.SetProduct({"cash_50", 50, "$0.99", "50 cash"});
     store.Initialise({"cash_50"}, [](const ServiceResult&) {});
     h.Step();
-    for (auto [x, status] : {std::pair{510.0f, PurchaseStatus::Success}, std::pair{770.0f, PurchaseStatus::Cancelled}}) {
+    for (auto [x, status] :
+         {std::pair{510.0f, PurchaseStatus::Success}, std::pair{770.0f, PurchaseStatus::Cancelled}}) {
         std::optional<PurchaseResult> got;
         store.Buy("cash_50", [&](const PurchaseResult& r) { got = r; });
         h.Step(2);

@@ -23,7 +23,8 @@ protected:
     }
     std::optional<PurchaseResult> BuyAndDrain(const std::string& id, engine::Handle<engine::Object> target = {}) {
         std::optional<PurchaseResult> got;
-        store.Buy(id, [&got](const PurchaseResult& r) { got = r; }, target);
+        store.Buy(
+            id, [&got](const PurchaseResult& r) { got = r; }, target);
         EXPECT_FALSE(got) << "never inside Buy";
         h.Step();
         return got;
@@ -122,7 +123,8 @@ TEST_F(PurchasesTest, AScreenGoneBeforeCompletionHearsNothingButAnUntargetedComp
     Ready();
     auto* screen = MakeTarget("StoreScreen");
     std::optional<PurchaseResult> toScreen, toManager;
-    store.Buy("cash_50", [&](const PurchaseResult& r) { toScreen = r; }, engine::Handle<engine::Object>(screen));
+    store.Buy(
+        "cash_50", [&](const PurchaseResult& r) { toScreen = r; }, engine::Handle<engine::Object>(screen));
     store.Buy("cash_50", [&](const PurchaseResult& r) { toManager = r; });
     DestroyNow(screen);
     EXPECT_FALSE(toScreen);

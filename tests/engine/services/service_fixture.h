@@ -1,6 +1,6 @@
 // A headless engine with a services registry writing into a fresh temporary folder.
 #pragma once
-#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include "engine/services/services.h"
 #include "support/harness.h"
@@ -19,8 +19,8 @@ namespace services_test {
 inline std::filesystem::path FreshFolder() {
     static std::atomic<int> counter{0};
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info ? info->name() : "t") + "-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++);
+    std::string name =
+        std::string(info ? info->name() : "t") + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     for (auto& c : name)
         if (c == '/') c = '_';
     auto folder = std::filesystem::temp_directory_path() / "farm-services-tests" / name;

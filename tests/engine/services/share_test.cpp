@@ -32,7 +32,8 @@ protected:
               std::make_unique<LocalShareSheet>(services.Completions(), folder / "shares", &FixedNow))) {}
     std::optional<ShareResult> ShareAndDrain(ShareRequest request, engine::Handle<engine::Object> target = {}) {
         std::optional<ShareResult> got;
-        sheet.Share(std::move(request), [&got](const ShareResult& r) { got = r; }, target);
+        sheet.Share(
+            std::move(request), [&got](const ShareResult& r) { got = r; }, target);
         EXPECT_FALSE(got) << "never inside Share";
         h.Step();
         return got;
@@ -92,8 +93,9 @@ TEST_F(ShareTest, FailureAndCancellationWriteNothing) {
 TEST_F(ShareTest, AShareScreenClosedBeforeTheCompletionHearsNothing) {
     auto* screen = MakeTarget("ShareScreen");
     int calls = 0;
-    sheet.Share({"text", kPng, {}, "Share via..."}, [&](const ShareResult&) { ++calls; },
-                engine::Handle<engine::Object>(screen));
+    sheet.Share(
+        {"text", kPng, {}, "Share via..."}, [&](const ShareResult&) { ++calls; },
+        engine::Handle<engine::Object>(screen));
     DestroyNow(screen);
     h.Step();
     EXPECT_EQ(calls, 0);

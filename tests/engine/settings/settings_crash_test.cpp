@@ -2,16 +2,16 @@
 // batch of writes whole or not at all.
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <optional>
 #include <random>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "engine/log.h"
 #include "engine/settings/stored_settings.h"
@@ -123,8 +123,8 @@ TEST_P(FileSettingsCrash, AKilledWriterLeavesTheLastOrThePreviousCommit) {
         // a batch is never split.
         const std::string payload = reload.GetString("payload");
         ASSERT_TRUE(payload == Payload(counter) || (!batched && payload == Payload(counter - 1)))
-            << "payload of " << payload.substr(0, payload.find(':')) << " with counter " << counter << ", round " << round
-            << ", keys " << reload.Keys().size();
+            << "payload of " << payload.substr(0, payload.find(':')) << " with counter " << counter << ", round "
+            << round << ", keys " << reload.Keys().size();
         if (payload != Payload(counter)) ++splitRounds;
         ASSERT_GE(counter, onDisk);
         onDisk = counter;

@@ -1,11 +1,11 @@
 // Stored settings: the values' rules on both stores, durability, recovery at load and the data folder.
 #include "engine/settings/stored_settings.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "engine/log.h"
 #include "engine/settings/data_folder.h"
@@ -60,8 +60,9 @@ TEST_P(SettingsRules, IntsAndTextsRoundTripAndStayApart) {
     s->DeleteAll();
     EXPECT_TRUE(s->Keys().empty());
     namespace texts = settings_texts;
-    EXPECT_EQ(log_.Problems(), (std::vector<std::string>{texts::WrongKind("Cash", false), texts::WrongKind("Data", true),
-                                                         texts::WrongKind("Cash", true)}));
+    EXPECT_EQ(log_.Problems(),
+              (std::vector<std::string>{texts::WrongKind("Cash", false), texts::WrongKind("Data", true),
+                                        texts::WrongKind("Cash", true)}));
     // Values this program wrote itself are nothing to keep aside.
     EXPECT_TRUE(log_.Messages(LogLevel::Info).empty());
 }
@@ -188,7 +189,7 @@ TEST(FileSettings, LoadRecoversFromWhatAnInterruptedWriteLeaves) {
     struct Case {
         const char* what;
         std::optional<std::string> main, backup, temp;
-        int cash;           ///< value the store starts from
+        int cash;  ///< value the store starts from
         bool mainMovedAside;
     };
     const Case cases[] = {
@@ -333,10 +334,10 @@ TEST(FileSettings, ABadValueCostsOnlyItsOwnKey) {
     FileSettings s(f.Path());
     const fs::path backup = s.BackupPath();
     EXPECT_EQ(s.GetInt("Cash"), 1650);
-    EXPECT_EQ(log.Problems(), (std::vector<std::string>{
-                                  settings_texts::Unreadable(s.FilePath(), f.Path() / "settings.json.corrupt-1",
-                                                             ParseJson(R"({"Cash": 16)").Error().message),
-                                  settings_texts::Dropped(backup, "Extra")}));
+    EXPECT_EQ(log.Problems(),
+              (std::vector<std::string>{settings_texts::Unreadable(s.FilePath(), f.Path() / "settings.json.corrupt-1",
+                                                                   ParseJson(R"({"Cash": 16)").Error().message),
+                                        settings_texts::Dropped(backup, "Extra")}));
     EXPECT_EQ(ReadText(f.Path() / "settings.json.bak.corrupt-1"), R"({"Cash": 1650, "Extra": {}})");
     EXPECT_EQ(FileSettings(f.Path()).Keys(), (std::vector<std::string>{"Cash"}));
 }

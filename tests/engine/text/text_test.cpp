@@ -1,11 +1,11 @@
 // Number text, rounding, saturation and case folding under the fixed culture.
 #include "engine/text/text.h"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace engine::text {
 namespace {
@@ -47,14 +47,14 @@ TEST(NumberText, FixedTwoRoundsTheExactBinaryValueHalfToEven) {
     const Case cases[] = {
         {0.0, "0.00"},
         {1.0, "1.00"},
-        {1500.0, "1500.00"},        // no grouping
+        {1500.0, "1500.00"},  // no grouping
         {1234567.891, "1234567.89"},
-        {0.125, "0.12"},            // exact tie: to even
-        {0.375, "0.38"},            // exact tie: to even (up)
+        {0.125, "0.12"},  // exact tie: to even
+        {0.375, "0.38"},  // exact tie: to even (up)
         {-0.125, "-0.12"},
-        {2.675, "2.67"},            // stored as 2.67499999...
-        {1.005, "1.00"},            // stored as 1.00499999...
-        {0.015625, "0.02"},         // 0.015625 is exact and above the tie
+        {2.675, "2.67"},                      // stored as 2.67499999...
+        {1.005, "1.00"},                      // stored as 1.00499999...
+        {0.015625, "0.02"},                   // 0.015625 is exact and above the tie
         {static_cast<double>(1.1f), "1.10"},  // a float keeps its own exact value
         {-1.999, "-2.00"},
         {kNaN, "NaN"},
@@ -131,7 +131,10 @@ TEST(CaseFolding, AsciiOnly) {
     EXPECT_EQ(ToLower("Seed TOOL"), "seed tool");
     EXPECT_EQ(ToUpper("seed"), "SEED");
     // Bytes outside ASCII pass through unchanged (a Turkish dotted I stays what it is).
-    EXPECT_EQ(ToLower("\xC4\xB0" "Z"), "\xC4\xB0" "z");
+    EXPECT_EQ(ToLower("\xC4\xB0"
+                      "Z"),
+              "\xC4\xB0"
+              "z");
     EXPECT_TRUE(EqualsIgnoreCase("Carrot", "cARROT"));
     EXPECT_FALSE(EqualsIgnoreCase("Carrot", "Carrots"));
     EXPECT_FALSE(EqualsIgnoreCase("\xC3\x84", "\xC3\xA4"));  // Ä and ä differ beyond ASCII

@@ -237,10 +237,9 @@ TEST_F(TweenAnimationTest, LoopsRestartOrYoyo) {
     const Case cases[] = {
         {engine::LoopType::Restart, 2, 90, 0.5f},  // halfway through the second play
         {engine::LoopType::Yoyo, 2, 90, 0.5f},     // halfway back
-        {engine::LoopType::Yoyo, 2, 75, 0.75f},
-        {engine::LoopType::Restart, 3, 200, 1.0f},
-        {engine::LoopType::Yoyo, 2, 200, 0.0f},    // a yoyo of two plays ends where it began
-        {engine::LoopType::Yoyo, -1, 150, 0.5f},   // for ever: half of the third play
+        {engine::LoopType::Yoyo, 2, 75, 0.75f},   {engine::LoopType::Restart, 3, 200, 1.0f},
+        {engine::LoopType::Yoyo, 2, 200, 0.0f},   // a yoyo of two plays ends where it began
+        {engine::LoopType::Yoyo, -1, 150, 0.5f},  // for ever: half of the third play
     };
     for (const auto& c : cases) {
         auto* a = ScaleUp();
@@ -361,8 +360,8 @@ TEST_F(TweenAnimationTest, AuthoredCallsReachTheOperationsByName) {
     engine::AuthoredCall restart, backwards;
     ASSERT_TRUE(registry.MakeCall(engine::Handle<engine::Object>(&a->GetObject()), "TweenAnimation", "DORestartById",
                                   std::string("show"), restart));
-    ASSERT_TRUE(registry.MakeCall(engine::Handle<engine::Object>(a), "TweenAnimation", "DOPlayBackwards", {},
-                                  backwards));
+    ASSERT_TRUE(
+        registry.MakeCall(engine::Handle<engine::Object>(a), "TweenAnimation", "DOPlayBackwards", {}, backwards));
     restart.Invoke();
     EXPECT_EQ(counts.start, 1);
     h.Step(10);

@@ -1,9 +1,9 @@
 // Code tweens and the easing curves: moves along paths, completion callbacks, drops and the ease table.
 #include "engine/tween/tween.h"
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "engine/texts.h"
 #include "support/harness.h"
@@ -23,7 +23,7 @@ TEST(EaseTest, Table) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},      {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
         {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InSine, 0.5f, 0.29289f},
         {Ease::OutSine, 0.5f, 0.70711f},  {Ease::InOutSine, 0.5f, 0.5f},    {Ease::InOutSine, 0.25f, 0.14645f},
         {Ease::OutBack, 0.5f, 1.08770f},  {Ease::InBack, 0.5f, -0.08770f},  {Ease::OutCubic, 0.5f, 0.875f},

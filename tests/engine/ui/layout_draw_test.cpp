@@ -102,7 +102,8 @@ TEST(LayoutGroups, GridAndHorizontalFillRowsInSiblingOrder) {
     grid->cellSize = {100, 50};
     grid->spacing = {10, 5};
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 4; ++i) cells.push_back(MakeWidget(h.engine, gridObj, "Cell", {0, 0, 1, 1})->GetComponent<RectTransform>());
+    for (int i = 0; i < 4; ++i)
+        cells.push_back(MakeWidget(h.engine, gridObj, "Cell", {0, 0, 1, 1})->GetComponent<RectTransform>());
     auto* rowObj = MakeWidget(h.engine, canvas, "Row", {0, 500, 400, 60});
     auto* row = rowObj->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 10;
@@ -172,7 +173,8 @@ TEST(DrawList, AButtonThatTakesNoTapsDrawsInItsDisabledColour) {
         bool enabled;
         float alpha;
     };
-    const Case cases[] = {{"live", true, true, 1}, {"not interactable", false, true, 0.5f}, {"switched off", true, false, 0.5f}};
+    const Case cases[] = {
+        {"live", true, true, 1}, {"not interactable", false, true, 0.5f}, {"switched off", true, false, 0.5f}};
     for (const Case& c : cases) {
         Image* face = MakeImage(h.engine, canvas, c.name, {0, 0, 10, 10});
         auto* button = face->GetObject().AddComponent<Button>();

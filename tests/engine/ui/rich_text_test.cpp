@@ -1,7 +1,7 @@
 // Rich-text tags of labels become the runs the backend draws.
-#include <gtest/gtest.h>
-
 #include "engine/ui/rich_text.h"
+
+#include <gtest/gtest.h>
 
 using engine::Color;
 using engine::HAlign;

@@ -36,7 +36,8 @@ TEST(TypewriterRevealTest, Table) {
         {"x<br>y", 2, "x<br>y"},
         {"<B>up</B>", 1, "<B>u</b>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Typewriter::Reveal(c.text, c.steps), c.expected) << c.text << " / " << c.steps;
+    for (const auto& c : cases)
+        EXPECT_EQ(Typewriter::Reveal(c.text, c.steps), c.expected) << c.text << " / " << c.steps;
 
     EXPECT_EQ(Typewriter::StepCount("<b>Hi</b> <sprite name=\"coin\">!"), 5);
     EXPECT_EQ(Typewriter::StepCount("<b></b>"), 0);

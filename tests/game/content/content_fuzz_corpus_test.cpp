@@ -1,7 +1,7 @@
 // Replays the content fuzzer's corpus (fuzz/corpus/content) through the same entry, so every build checks it.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "content_fuzz_entry.h"
 

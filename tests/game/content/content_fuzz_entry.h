@@ -13,10 +13,10 @@
 #include "engine/log.h"
 #include "engine/settings/stored_settings.h"
 #include "game/content/item_catalog.h"
-#include "game/power/power_controller.h"
 #include "game/content/power_data.h"
-#include "game/run/level_manager.h"
 #include "game/content/run_settings.h"
+#include "game/power/power_controller.h"
+#include "game/run/level_manager.h"
 #include "kaddo/item_data.h"
 #include "support/temp_folder.h"
 
@@ -68,8 +68,7 @@ public:
         Write(items->file, text);
         try {
             (void)Torvane::Kaddo::LoadItemFolder(items->file.parent_path());
-        } catch (const Torvane::Kaddo::ItemDataError&) {
-        }
+        } catch (const Torvane::Kaddo::ItemDataError&) {}
 
         game::ItemCatalog forage(shipped.All());
         try {
@@ -78,8 +77,7 @@ public:
                 if (t.intMinHarvest < 0 || t.intMinHarvest > t.intMaxHarvest || t.maxHealth < 1 || t.sprite.empty() ||
                     !t.toolToHarvest)
                     std::abort();
-        } catch (const engine::AssetError&) {
-        }
+        } catch (const engine::AssetError&) {}
 
         if (auto run = game::ParseRunSettings(text)) {
             const game::RunSettings& s = run.Value();
@@ -100,8 +98,7 @@ public:
                 database.Load();
                 game::RequireSchedule(database, "Farm");
                 (void)game::WarnAboutPowerContent(database);
-            } catch (const engine::AssetError&) {
-            }
+            } catch (const engine::AssetError&) {}
         }
 
         const fs::path settings = scratch_.Path() / "settings";
@@ -119,7 +116,8 @@ private:
         return "\"onActivate\"";
     }
     static void Write(const fs::path& file, std::string_view text) {
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
     }
 
     testing_support::TempFolder scratch_;

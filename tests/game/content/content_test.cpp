@@ -1,22 +1,22 @@
 // The whole authored content as the program loads it: the shipped data passes, its items are the ones the item
 // framework hands out, the rules across files refuse a broken copy naming what is at fault, and the picture check
 // tells a whole PNG from a damaged one.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "game/content/content_rules.h"
 #include "game/content/game_content.h"
-#include "game/item/item_kinds.h"
-#include "game/npc/npc_data.h"
 #include "game/content/picture_check.h"
 #include "game/content/power_data.h"
+#include "game/item/item_kinds.h"
+#include "game/npc/npc_data.h"
 #include "kaddo/item_data.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
@@ -96,36 +96,55 @@ TEST(ContentRules, ABrokenCopyIsRefusedNamingFileEntryAndField) {
         std::vector<std::string> named;  ///< file, entry, field and the reason, each found in the message
     };
     const Case cases[] = {
-        {"an upgrade cost the workshop cannot show", "Items/farm_items.json",
-         [](Json& j) { BrokenCopy::Entry(j, "Gold Hoe")["m_CraftingRequirements"].push_back({{"Item", "Clay"}, {"Amount", 4}}); },
-         {"Items/farm_items.json", "\"Gold Hoe\"", "m_CraftingRequirements[3].Item", texts::UnshownRequirement("Clay")}},
-        {"a second wood amount the workshop would write over", "Items/farm_items.json",
-         [](Json& j) { BrokenCopy::Entry(j, "Iron Axe")["m_CraftingRequirements"].push_back({{"Item", "Wood"}, {"Amount", 1}}); },
+        {"an upgrade cost the workshop cannot show",
+         "Items/farm_items.json",
+         [](Json& j) {
+             BrokenCopy::Entry(j, "Gold Hoe")["m_CraftingRequirements"].push_back({{"Item", "Clay"}, {"Amount", 4}});
+         },
+         {"Items/farm_items.json", "\"Gold Hoe\"", "m_CraftingRequirements[3].Item",
+          texts::UnshownRequirement("Clay")}},
+        {"a second wood amount the workshop would write over",
+         "Items/farm_items.json",
+         [](Json& j) {
+             BrokenCopy::Entry(j, "Iron Axe")["m_CraftingRequirements"].push_back({{"Item", "Wood"}, {"Amount", 1}});
+         },
          {"\"Iron Axe\"", "m_CraftingRequirements[3].Item", texts::ShownTwice("Wood")}},
-        {"a tool that is not the one upgraded", "Items/farm_items.json",
+        {"a tool that is not the one upgraded",
+         "Items/farm_items.json",
          [](Json& j) { BrokenCopy::Entry(j, "Iron Hoe")["m_CraftingRequirements"][0]["Item"] = "Axe"; },
          {"\"Iron Hoe\"", "m_CraftingRequirements[0].Item", texts::UnshownRequirement("Axe")}},
-        {"a stocked crop bought back at its price", "Items/crops.json",
+        {"a stocked crop bought back at its price",
+         "Items/crops.json",
          [](Json& j) { BrokenCopy::Entry(j, "Carrot")["intBuyPrice"] = 20; },
          {"Items/crops.json", "\"Carrot\"", "field intBuyPrice", texts::ResaleProfit("Carrot", 20, 20)}},
-        {"market day selling a stocked crop for its price", "Items/crops.json",
+        {"market day selling a stocked crop for its price",
+         "Items/crops.json",
          [](Json& j) { BrokenCopy::Entry(j, "Carrot")["intBuyPrice"] = 25; },
          {"Powers.json", "\"CropPriceRise\"", "field intIncreamentRatio", texts::ResaleProfit("Carrot", 25, 25)}},
-        {"a crop only a reward brings into the shop", "Items/crops.json",
+        {"a crop only a reward brings into the shop",
+         "Items/crops.json",
          [](Json& j) { BrokenCopy::Entry(j, "Tomato")["intBuyPrice"] = 44; },
          {"\"CropPriceRise\"", texts::ResaleProfit("Tomato", 44, 44)}},
-        {"a seed sale deep enough to resell", "Powers.json",
+        {"a seed sale deep enough to resell",
+         "Powers.json",
          [](Json& j) {
-             j["entries"].push_back({{"name", "SeedSale"}, {"kind", "ItemPriceIncrease"}, {"arrStrFlag", {"Seed"}},
-                                     {"intIncreamentRatio", -70}, {"isBuy", true}});
+             j["entries"].push_back({{"name", "SeedSale"},
+                                     {"kind", "ItemPriceIncrease"},
+                                     {"arrStrFlag", {"Seed"}},
+                                     {"intIncreamentRatio", -70},
+                                     {"isBuy", true}});
          },
          {"Powers.json", "\"SeedSale\"", "field intIncreamentRatio", texts::ResaleProfit("Wheat Seed", 1, 1)}},
-        {"a rent discount replayed by every Continue", "Villagers.json",
+        {"a rent discount replayed by every Continue",
+         "Villagers.json",
          [](Json& j) { BrokenCopy::Entry(j, "Bram")["arrQuest"][1]["canLoad"] = true; },
-         {"Villagers.json", "\"Bram\"", "field arrQuest[1].canLoad", texts::ReplayedSavedValue("LandlordMood", "DiscountRent")}},
-        {"a won run mixed with a lasting chance", "Powers.json",
+         {"Villagers.json", "\"Bram\"", "field arrQuest[1].canLoad",
+          texts::ReplayedSavedValue("LandlordMood", "DiscountRent")}},
+        {"a won run mixed with a lasting chance",
+         "Powers.json",
          [](Json& j) {
-             BrokenCopy::Entry(j, "FarmersWin")["onActivate"].push_back({{"operation", "AddHarvestSeedChance"}, {"float", 10}});
+             BrokenCopy::Entry(j, "FarmersWin")["onActivate"].push_back(
+                 {{"operation", "AddHarvestSeedChance"}, {"float", 10}});
          },
          {"Powers.json", "\"FarmersWin\"", "field onActivate[1].operation",
           texts::MixedReward("AddHarvestSeedChance", "GameFinished")}},
@@ -137,7 +156,8 @@ TEST(ContentRules, ABrokenCopyIsRefusedNamingFileEntryAndField) {
         engine::LogCapture log;
         const game::ContentLoad load = game::LoadGameContent(copy.Path());
         EXPECT_FALSE(load.content);
-        for (const auto& part : c.named) EXPECT_NE(load.error.find(part), std::string::npos) << load.error << "\n  lacks " << part;
+        for (const auto& part : c.named)
+            EXPECT_NE(load.error.find(part), std::string::npos) << load.error << "\n  lacks " << part;
     }
 }
 
@@ -145,8 +165,12 @@ TEST(ContentRules, ABrokenCopyIsRefusedNamingFileEntryAndField) {
 TEST(ContentRules, AnItemTheShopNeverBuysBackMayCostLessThanItsSellPrice) {
     BrokenCopy copy;
     copy.Edit("Items/materials.json", [](Json& j) {
-        j.push_back({{"kind", "Economic"}, {"m_ItemName", "Wide Bag"}, {"m_Icon", "material_wood"}, {"m_flags", {"Bag"}},
-                     {"intBuyPrice", 5}, {"intSellPrice", 9}});
+        j.push_back({{"kind", "Economic"},
+                     {"m_ItemName", "Wide Bag"},
+                     {"m_Icon", "material_wood"},
+                     {"m_flags", {"Bag"}},
+                     {"intBuyPrice", 5},
+                     {"intSellPrice", 9}});
     });
     copy.Edit("Run.json", [](Json& j) { j["listItemInShop"].push_back("Wide Bag"); });
     const game::ContentLoad load = game::LoadGameContent(copy.Path());
@@ -171,9 +195,9 @@ TEST(ContentRules, AddingAForageAllowedFromTheStartIsWarnedAbout) {
     const game::ContentLoad load = game::LoadGameContent(copy.Path());
     ASSERT_TRUE(load.content) << load.error;
     EXPECT_EQ(game::ForageAlreadyAllowedWarnings(load.content->Run(), load.content->Database()),
-              (std::vector<std::string>{"Powers.json: entry " + std::to_string(index) +
-                                        " \"HillFence\": field onActivate[1].string: " +
-                                        texts::ForageAlreadyAllowed("Tree")}));
+              (std::vector<std::string>{
+                  "Powers.json: entry " + std::to_string(index) +
+                  " \"HillFence\": field onActivate[1].string: " + texts::ForageAlreadyAllowed("Tree")}));
 }
 
 /// What the shipped game offers a player: items by name, grown from what the shop, the bag, the birds and the
@@ -293,9 +317,8 @@ std::string PngDeclaring(std::uint32_t width, std::uint32_t height, std::uint32_
                            static_cast<char>(v)};
     };
     using namespace std::string_literals;
-    return "\x89PNG\r\n\x1a\n"s + big(13) + "IHDR" + big(width) + big(height) + "\x08\x06\0\0\0"s + big(crc) +
-           big(11) + "IDAT\x78\x9c\x63\x60\x80\0\0\0\x08\0\x01\xb7\x58\x73\x95"s + big(0) +
-           "IEND\xae\x42\x60\x82";
+    return "\x89PNG\r\n\x1a\n"s + big(13) + "IHDR" + big(width) + big(height) + "\x08\x06\0\0\0"s + big(crc) + big(11) +
+           "IDAT\x78\x9c\x63\x60\x80\0\0\0\x08\0\x01\xb7\x58\x73\x95"s + big(0) + "IEND\xae\x42\x60\x82";
 }
 
 // A picture above the side limit is refused from its header and never reaches the decoder, which would allocate

@@ -1,8 +1,8 @@
 // The forage file through the typed readers: each broken entry is refused naming its entry and field, and a
 // refused text leaves the forage that was loaded.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
 #include "game/content/item_catalog.h"

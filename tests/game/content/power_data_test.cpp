@@ -1,16 +1,17 @@
 // The authored powers, schedules and villagers under data/: they load, pass every rule, cover every effect
 // operation, and broken entries are refused naming file, entry and field.
-#include <gtest/gtest.h>
+#include "game/content/power_data.h"
 
 #include <set>
 
-#include "game/run/level_manager.h"
-#include "game/run/effect_operations.h"
-#include "game/power/power_controller.h"
-#include "game/content/power_data.h"
-#include "game/power/power_manager.h"
-#include "support/temp_folder.h"
+#include <gtest/gtest.h>
+
 #include "../power/power_fixture.h"
+#include "game/power/power_controller.h"
+#include "game/power/power_manager.h"
+#include "game/run/effect_operations.h"
+#include "game/run/level_manager.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -62,10 +63,9 @@ TEST(PowerContentTest, TheAuthoredContentLoadsWithoutWarnings) {
 // A setting operation in a daily event's list would wipe a quest reward that set the same field for good.
 TEST(PowerContentTest, DailyEventsAndQuestRewardsNeverSetTheSameField) {
     auto db = LoadedContent();
-    const std::set<std::string> setters = {"UpdateHarvestForageGet", "UpdatePlantDestroyedChance",
-                                           "UpdateFlowerGainEnergy", "UpdateRainy",
-                                           "UpdateHeatwave",        "SetFlowerSelfSustain",
-                                           "UpdateMaxEnergy"};
+    const std::set<std::string> setters = {
+        "UpdateHarvestForageGet", "UpdatePlantDestroyedChance", "UpdateFlowerGainEnergy", "UpdateRainy",
+        "UpdateHeatwave",         "SetFlowerSelfSustain",       "UpdateMaxEnergy"};
     std::set<std::string> daily, rewards;
     for (const auto* schedule : db->Definitions<game::EventScheduleDefinition>(game::kEventsPath)->All())
         daily.insert(schedule->listTotalDailyPower.begin(), schedule->listTotalDailyPower.end());
@@ -125,11 +125,11 @@ struct BrokenCase {
     const char* field;
 };
 
-constexpr const char* kGoodPowers =
-    R"([{"name": "Rain", "onActivate": [{"operation": "UpdateRainy", "bool": true}]}])";
+constexpr const char* kGoodPowers = R"([{"name": "Rain", "onActivate": [{"operation": "UpdateRainy", "bool": true}]}])";
 constexpr const char* kGoodVillagers =
     R"([{"name": "Mira", "arrQuest": [{"strRewardID": "Rain", "arrItemRequest": [{"Item": "Carrot", "Amount": 1}]}]}])";
-constexpr const char* kGoodEvents = R"([{"name": "Farm", "listTotalDailyPower": ["Rain"], "listPowerDaily": ["Rain"]}])";
+constexpr const char* kGoodEvents =
+    R"([{"name": "Farm", "listTotalDailyPower": ["Rain"], "listPowerDaily": ["Rain"]}])";
 
 TEST(PowerContentTest, BrokenEntriesAreRefusedNamingFileEntryAndField) {
     const BrokenCase cases[] = {
@@ -150,8 +150,7 @@ TEST(PowerContentTest, BrokenEntriesAreRefusedNamingFileEntryAndField) {
         {"unknown request item", kGoodPowers,
          R"([{"name": "Mira", "arrQuest": [{"strRewardID": "Rain", "arrItemRequest": [{"Item": "Gold", "Amount": 1}]}]}])",
          kGoodEvents, "Villagers.json", "Mira", "arrQuest[0].arrItemRequest[0].Item"},
-        {"scheduled power not daily",
-         R"([{"name": "Rain"}, {"name": "Storm"}])", kGoodVillagers,
+        {"scheduled power not daily", R"([{"name": "Rain"}, {"name": "Storm"}])", kGoodVillagers,
          R"([{"name": "Farm", "listTotalDailyPower": ["Rain"], "arrNewWeek": [{"week": 2, "powers": ["Storm"]}]}])",
          "Events.json", "Farm", "arrNewWeek[0].powers[0]"},
         {"added power not daily",
@@ -177,16 +176,15 @@ TEST(PowerContentTest, BrokenEntriesAreRefusedNamingFileEntryAndField) {
 
 TEST(PowerContentTest, DiscountsAboveAHundredPercentAreWarnedAbout) {
     testing_support::TempFolder folder;
-    folder.Write("Powers.json",
-                 R"([{"name": "Rain", "onActivate": [{"operation": "DiscountRent", "float": 150}, )"
-                 R"({"operation": "DiscountRent", "float": 100}]}])");
+    folder.Write("Powers.json", R"([{"name": "Rain", "onActivate": [{"operation": "DiscountRent", "float": 150}, )"
+                                R"({"operation": "DiscountRent", "float": 100}]}])");
     folder.Write("Villagers.json", kGoodVillagers);
     folder.Write("Events.json", kGoodEvents);
     auto db = LoadedContent(folder.Path());
     engine::LogCapture log;
     EXPECT_EQ(game::WarnAboutPowerContent(*db), 1);
-    EXPECT_EQ(log.Problems(),
-              std::vector<std::string>{game::power_data_texts::DiscountAbove100("Powers.json: Rain: onActivate[0]", 150)});
+    EXPECT_EQ(log.Problems(), std::vector<std::string>{
+                                  game::power_data_texts::DiscountAbove100("Powers.json: Rain: onActivate[0]", 150)});
 }
 
 }  // namespace

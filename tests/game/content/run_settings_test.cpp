@@ -1,16 +1,17 @@
 // The shipped starting values and economy: data/Run.json reads, names resolve, every seed is worth planting,
 // and a broken settings text is refused as a whole.
-#include <gtest/gtest.h>
+#include "game/content/run_settings.h"
 
 #include <algorithm>
 #include <set>
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/assets.h"
 #include "game/content/item_catalog.h"
-#include "game/run/level_manager.h"
-#include "game/power/power_controller.h"
 #include "game/content/power_data.h"
-#include "game/content/run_settings.h"
+#include "game/power/power_controller.h"
+#include "game/run/level_manager.h"
 #include "support/harness.h"
 
 namespace {
@@ -171,12 +172,18 @@ TEST(RunSettingsText, TheContentCheckNamesTheFirstNameOfTheWrongKind) {
     const Case cases[] = {
         {"bag", [](game::RunSettings& s) { s.bag.emplace_back("Golden Hoe", 1); }, "bag[1].Item",
          game::run_settings_texts::NotA("Golden Hoe", "an item")},
-        {"birds", [](game::RunSettings& s) { s.listSeedFromBirds = {"Wheat Seed", "Wheat"}; }, "listSeedFromBirds[1]",
-         game::run_settings_texts::NotA("Wheat", "a seed")},
+        {"birds",
+         [](game::RunSettings& s) {
+             s.listSeedFromBirds = {"Wheat Seed", "Wheat"};
+         },
+         "listSeedFromBirds[1]", game::run_settings_texts::NotA("Wheat", "a seed")},
         {"shop", [](game::RunSettings& s) { s.listItemInShop = {"Hoe"}; }, "listItemInShop[0]",
          game::run_settings_texts::NotA("Hoe", "an economic item")},
-        {"forage", [](game::RunSettings& s) { s.arrStrStartingForage = {"Tree", "Oak"}; }, "arrStrStartingForage[1]",
-         game::run_settings_texts::NotA("Oak", "a forage")},
+        {"forage",
+         [](game::RunSettings& s) {
+             s.arrStrStartingForage = {"Tree", "Oak"};
+         },
+         "arrStrStartingForage[1]", game::run_settings_texts::NotA("Oak", "a forage")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,13 +1,13 @@
 // The sound part of the content check: the WAV header walk, and the one line that names a missing or broken file.
 #include "game/content/sound_check.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/json/json.h"
 #include "game/content/game_content.h"

@@ -1,15 +1,15 @@
 // A farm scene on the headless harness, past its first frame (tiles set up, hand selected), with no random forage.
 #pragma once
-#include "game/support/camera_switches.h"
-#include "game/support/run_start.h"
 #include <string>
 #include <vector>
 
+#include "game/content/item_catalog.h"
 #include "game/data_manager.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
-#include "game/content/item_catalog.h"
 #include "game/run/level_manager.h"
+#include "game/support/camera_switches.h"
+#include "game/support/run_start.h"
 #include "support/farm_test_scene.h"
 #include "support/harness.h"
 
@@ -26,9 +26,7 @@ struct Farm {
         testing_support::FinishRunStart(h, *scene.level);
         engine::Random::ClearScript();
     }
-    ~Farm() {
-        game::DataManager::instance.Reset();
-    }
+    ~Farm() { game::DataManager::instance.Reset(); }
     static game::FarmTestScene::Options Quiet() {
         game::FarmTestScene::Options o;
         o.fltForageSpawnChance = 0;
@@ -54,13 +52,17 @@ struct Farm {
         for (const auto& [name, count] : game::DataManager::instance->dictTotalItemUse.Entries()) total += count;
         return total;
     }
-    [[nodiscard]] static int Uses(const std::string& item) { return game::DataManager::instance->dictTotalItemUse.Count(item); }
+    [[nodiscard]] static int Uses(const std::string& item) {
+        return game::DataManager::instance->dictTotalItemUse.Count(item);
+    }
 
     testing_support::Harness h;
     game::FarmTestScene scene;
     /// Which way the camera was switched since the last ArmCamera (see camera_switches.h).
     void ArmCamera() const { testing_support::ArmCameraSwitches(*scene.cameraController); }
-    [[nodiscard]] std::vector<bool> CameraCalls() const { return testing_support::CameraSwitches(*scene.cameraController); }
+    [[nodiscard]] std::vector<bool> CameraCalls() const {
+        return testing_support::CameraSwitches(*scene.cameraController);
+    }
 };
 
 }  // namespace farm_test

@@ -1,7 +1,7 @@
 // The daily growth step with scripted draws: growth, skip days, withering, rain, grass return and crop stages.
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "farm_fixture.h"
 #include "game/farming/land_controller.h"
@@ -32,7 +32,8 @@ TEST_P(WateredCropGrowth, SkipAndNotGrowingDrawsAreBothMade) {
     auto& t = f.Tile(0);
     t.PlantSeed(Seed("Carrot Seed"));
     f.Level().isRainy = true;  // keeps the soil watered for the check
-    Random::ScriptFloats({kMiss, GetParam().skip, GetParam().notGrowing, kMiss});  // destroyed, skip, not-growing, slide
+    Random::ScriptFloats(
+        {kMiss, GetParam().skip, GetParam().notGrowing, kMiss});  // destroyed, skip, not-growing, slide
     t.NextDay();
     EXPECT_EQ(t.intGrowDays(), GetParam().daysAfter);
     EXPECT_EQ(Random::ScriptedLeft(), 0u);
@@ -186,8 +187,16 @@ TEST(GrowthStep, TheTilesForageKindFollowsEveryWayAForageIsSetAndOnlyATreeDrawsF
         {"the meteor's stone", [&] { t.Meteor(); }, false},
         {"by object", [&] { t.SpawnForage(named("Tree")); }, true},
         {"a name that matches nothing", [&] { t.SpawnForage(std::string("tree")); }, false},
-        {"restored", [&] { t.LoadData({"", "Tree", 3, static_cast<int>(STATE::GRASS)}); }, true},
-        {"restored as a crop", [&] { t.LoadData({"Carrot Seed", "", 1, static_cast<int>(STATE::WATERED)}); }, false},
+        {"restored",
+         [&] {
+             t.LoadData({"", "Tree", 3, static_cast<int>(STATE::GRASS)});
+         },
+         true},
+        {"restored as a crop",
+         [&] {
+             t.LoadData({"Carrot Seed", "", 1, static_cast<int>(STATE::WATERED)});
+         },
+         false},
         {"by kind", [&] { t.SpawnForageOfType(game::ForageController::Type::ROCK); }, false},
     };
     for (const auto& c : cases) {
@@ -263,8 +272,8 @@ TEST(CropStage, RoundsHalfToEvenInSinglePrecision) {
     struct R {
         int days, growth, count, stage;
     };
-    for (R r : {R{0, 3, 4, 0}, R{1, 3, 4, 1}, R{2, 3, 4, 2}, R{3, 3, 4, 3}, R{1, 4, 3, 0}, R{3, 4, 3, 2},
-                R{1, 6, 4, 0}, R{9, 3, 4, 3}, R{0, 0, 4, 0}, R{2, 0, 4, 3}})
+    for (R r : {R{0, 3, 4, 0}, R{1, 3, 4, 1}, R{2, 3, 4, 2}, R{3, 3, 4, 3}, R{1, 4, 3, 0}, R{3, 4, 3, 2}, R{1, 6, 4, 0},
+                R{9, 3, 4, 3}, R{0, 0, 4, 0}, R{2, 0, 4, 3}})
         EXPECT_EQ(TilesController::CropStage(r.days, r.growth, r.count), r.stage)
             << r.days << "/" << r.growth << " of " << r.count;
 }

@@ -1,9 +1,9 @@
 // What the frame draws for a tile, the pooled harvest effect's flight, and the camera the run switches.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/recording_audio_output.h"
 #include "farm_fixture.h"
@@ -179,7 +179,6 @@ TEST(FarmCamera, RunSwitchesPanAndZoomAndTheTileUnderTheFingerFollowsTheCamera) 
     EXPECT_EQ(f.Tile(5).state(), STATE::GROUND);
     EXPECT_EQ(f.Tile(4).state(), STATE::GRASS);
 }
-
 
 TEST(FarmCamera, LoadedAsASceneTheFrameDrawsEveryTileThroughItsCamera) {
     testing_support::Harness h;

@@ -1,10 +1,10 @@
 // Each tool tier as a player meets it on a tile: the same forage cleared tap by tap with a tool and then with its
 // upgrade, and the same soil watered, must take fewer taps or less energy.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "farm_fixture.h"
 
@@ -52,13 +52,14 @@ std::vector<Cost> Play(const std::string& tool, const std::vector<std::string>& 
     seen += tool + ":";
     if (item->GetFlag("Hoe") || item->GetFlag("Water")) {
         costs.front() = OnSoil(f, item->GetFlag("Hoe") ? STATE::GRASS : STATE::GROUND);
-        seen += " " + std::to_string(costs.front().energy) + " energy a " + (item->GetFlag("Hoe") ? "tilling" : "watering");
+        seen +=
+            " " + std::to_string(costs.front().energy) + " energy a " + (item->GetFlag("Hoe") ? "tilling" : "watering");
     }
     for (const auto& name : forage) {
         costs.push_back(Clear(f, name));
         EXPECT_EQ(f.Tile(0).forage(), nullptr) << tool << " cannot clear " << name;
-        seen += " " + name + " " + std::to_string(costs.back().taps) + " taps/" +
-                std::to_string(costs.back().energy) + " energy";
+        seen += " " + name + " " + std::to_string(costs.back().taps) + " taps/" + std::to_string(costs.back().energy) +
+                " energy";
     }
     return costs;
 }

@@ -1,11 +1,12 @@
 // A tile's world label: drawn in the world pass, over the sprites and under every widget, whatever order its
 // component was made in.
+#include "game/farming/world_text.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "engine/world/world.h"
-#include "game/farming/world_text.h"
 #include "support/harness.h"
 
 namespace {

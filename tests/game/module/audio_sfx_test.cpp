@@ -1,9 +1,8 @@
 // The sound-effect player: first play from inactive, following its former parent, pitch range, no clips.
-#include "game/module/audio_sfx_player_controller.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/recording_audio_output.h"
+#include "game/module/audio_sfx_player_controller.h"
 #include "support/harness.h"
 
 namespace {

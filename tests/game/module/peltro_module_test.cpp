@@ -1,9 +1,9 @@
 // Money text across its thresholds, and the active toggle.
 #include "game/module/peltro_module.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 #include "support/harness.h"
 

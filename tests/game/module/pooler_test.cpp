@@ -1,8 +1,7 @@
 // Object pools: fill order and pace, hand-out rules, in-use copies, name lookups and lifetimes.
-#include "game/module/pooler_container.h"
-
 #include <gtest/gtest.h>
 
+#include "game/module/pooler_container.h"
 #include "game/module/pooler_manager.h"
 #include "support/harness.h"
 

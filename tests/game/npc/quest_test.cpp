@@ -2,11 +2,11 @@
 // against the bag with its reward.
 #include <gtest/gtest.h>
 
+#include "../power/power_fixture.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
 #include "game/power/power_texts.h"
-#include "../power/power_fixture.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(NPCDataTest, RelationLevelAndStepAtTheirBounds) {
     struct Case {
         int level, relation, step;
     };
-    const Case cases[] = {{0, 0, 1},  {1, 0, 2},  {2, 0, 3},   {3, 1, 1},  {14, 4, 3},
+    const Case cases[] = {{0, 0, 1},  {1, 0, 2},  {2, 0, 3},  {3, 1, 1},  {14, 4, 3},
                           {15, 5, 1}, {20, 5, 3}, {-1, 0, 0}, {-2, 0, 0}, {-4, 0, 0}};
     NPCData npc;
     for (const Case& c : cases) {
@@ -50,8 +50,8 @@ protected:
         reward->sprIcon = "reward_rent";
         reward->strDescription = "Rent 10% lower";
         engine::AuthoredCall call;
-        EXPECT_TRUE(registry.MakeCall(engine::Handle<engine::Object>(level), "LevelManager", "DiscountRent", 10.0f,
-                                      call));
+        EXPECT_TRUE(
+            registry.MakeCall(engine::Handle<engine::Object>(level), "LevelManager", "DiscountRent", 10.0f, call));
         reward->onActivate.AddCall(call);
         manager->arrPowerController.emplace_back(reward);
         level->intRent = 85;
@@ -60,7 +60,6 @@ protected:
         quest.arrItemRequest = {{&carrot, 3}, {&wood, 2}};
         npc.strName = "Mira";
         npc.arrQuest = {&quest, &next};
-
     }
 
     InventoryItem carrot{InventoryItemSettings{.ItemName = "Carrot", .MaxAmount = 99}};

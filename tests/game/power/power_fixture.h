@@ -5,9 +5,9 @@
 #include "engine/event/authored.h"
 #include "game/item/inventory_manager.h"
 #include "game/run/level_manager.h"
-#include "kaddo/inventory_controller.h"
 #include "game/support/run_start.h"
 #include "game/support/shop_stock.h"
+#include "kaddo/inventory_controller.h"
 #include "support/harness.h"
 
 namespace power_testing {

@@ -1,12 +1,12 @@
 // Powers: their lists run in order and survive a gone target or a failing call; price powers change and restore
 // prices exactly; the power manager finds rewards by exact identifier.
-#include <gtest/gtest.h>
-
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/item/inventory_manager.h"
 #include "game/item/item_kinds.h"
@@ -90,8 +90,16 @@ TEST(PriceIncrementTest, ProductFirstThenHalfToEven) {
     struct Case {
         int base, ratio, expected;
     };
-    const Case cases[] = {{5, 10, 0},   {15, 10, 2},    {25, 10, 2},     {35, 10, 4},          {15, -10, -2},
-                          {5, -10, 0},  {190, 15, 28},  {325, -66, -214}, {0, 50, 0},           {2147483647, 100, 2147483647},
+    const Case cases[] = {{5, 10, 0},
+                          {15, 10, 2},
+                          {25, 10, 2},
+                          {35, 10, 4},
+                          {15, -10, -2},
+                          {5, -10, 0},
+                          {190, 15, 28},
+                          {325, -66, -214},
+                          {0, 50, 0},
+                          {2147483647, 100, 2147483647},
                           {-2147483647 - 1, 200, -2147483647 - 1}};
     for (const Case& c : cases)
         EXPECT_EQ(ItemPriceIncreasePowerController::Increment(c.base, c.ratio), c.expected)
@@ -110,8 +118,8 @@ protected:
         seed.intSellPrice = 3;
         auto* bagObject = h.engine.CreateObject("Bag");
         bagObject->AddComponent<Torvane::Kaddo::InventoryController>();
-        bagObject->AddComponent<game::InventoryManager>()->listAllItems = {&carrot, nullptr, &pumpkin, &seed, &hoe,
-                                                                            &rotten};
+        bagObject->AddComponent<game::InventoryManager>()->listAllItems = {&carrot, nullptr, &pumpkin,
+                                                                           &seed,   &hoe,    &rotten};
         power = h.engine.CreateObject("PriceRise")->AddComponent<ItemPriceIncreasePowerController>();
         power->intIncreamentRatio = 10;
         power->isBuy = true;

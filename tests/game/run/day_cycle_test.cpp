@@ -1,16 +1,16 @@
 // The day and week cycle through real pop-ups, and the saved run: its text, its checks and its restore.
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "engine/settings/stored_settings.h"
 #include "game/data_manager.h"
 #include "game/game_manager.h"
 #include "game/item/inventory_manager.h"
-#include "game/run/level_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
+#include "game/run/level_manager.h"
 #include "game/save/save_data.h"
 #include "game/save/save_texts.h"
 #include "game/ui/pop_up_manager.h"
@@ -120,7 +120,8 @@ protected:
             if (popUps->rent->GetObject().ActiveSelf()) popUps->rent->OnClick();
             if (popUps->objRentInfo->ActiveSelf()) popUps->objRentInfo->SetActive(false);
             if (popUps->objNextDay->ActiveSelf()) popUps->objNextDay->SetActive(false);
-            if (quest->GetObject().ActiveSelf() && !quest->listOffered.empty()) quest->OnTakeRequest(quest->listOffered[0]);
+            if (quest->GetObject().ActiveSelf() && !quest->listOffered.empty())
+                quest->OnTakeRequest(quest->listOffered[0]);
             if (popUps->popNews->GetObject().ActiveSelf() && !popUps->popNews->dtAnimHide->IsPlaying())
                 popUps->popNews->Hide();
             h.Step();
@@ -308,10 +309,16 @@ TEST(RentRaise, FollowsTheWeeklyRuleAndNeverWraps) {
     struct Case {
         int rent, week, expected;
     };
-    const Case cases[] = {{50, 2, 85},          {85, 3, 145},         {1330, 8, 2325},
-                          {100, 30, 175},       {100, 31, 200},       {800000000, 20, 1400000000},
-                          {2063234040, 33, INT_MAX}, {-50, 2, -85}};
-    for (const auto& c : cases) EXPECT_EQ(LevelManager::RaisedRent(c.rent, c.week), c.expected) << c.rent << " " << c.week;
+    const Case cases[] = {{50, 2, 85},
+                          {85, 3, 145},
+                          {1330, 8, 2325},
+                          {100, 30, 175},
+                          {100, 31, 200},
+                          {800000000, 20, 1400000000},
+                          {2063234040, 33, INT_MAX},
+                          {-50, 2, -85}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LevelManager::RaisedRent(c.rent, c.week), c.expected) << c.rent << " " << c.week;
 }
 
 TEST_F(DayCycleTest, ContinuingRestoresEveryKeyAndReplaysTheSavedDayStartOnce) {
@@ -347,11 +354,11 @@ TEST_F(DayCycleTest, ContinuingRestoresEveryKeyAndReplaysTheSavedDayStartOnce) {
 
 TEST_F(DayCycleTest, AnUnreadableRecordChangesNothingLogsTheTwoLinesAndIsKept) {
     const char* records[] = {
-        R"({"intTotalMoney":5,"totalDays":3,"items":[{"typeName":"Coin","amount":)",          // truncated
-        R"({"intTotalMoney":"5","totalDays":3})",                                                   // wrong type
-        R"({"totalDays":3,"items":[{"typeName":"Coin","amount":99999999999}]})",                  // huge amount
-        R"({"totalDays":3,"items":{"typeName":"Coin"}})",                                          // not an array
-        R"({"totalDays":1})",                                                                       // never saved
+        R"({"intTotalMoney":5,"totalDays":3,"items":[{"typeName":"Coin","amount":)",  // truncated
+        R"({"intTotalMoney":"5","totalDays":3})",                                     // wrong type
+        R"({"totalDays":3,"items":[{"typeName":"Coin","amount":99999999999}]})",      // huge amount
+        R"({"totalDays":3,"items":{"typeName":"Coin"}})",                             // not an array
+        R"({"totalDays":1})",                                                         // never saved
         R"({"totalDays":3,"inventoryCapacity":-2})",
         R"([1,2,3])",
         "",
@@ -389,7 +396,7 @@ TEST_F(DayCycleTest, ReadableFaultsAreToleratedWithWarnings) {
     EXPECT_EQ(npcA.intLevel, 2);
     EXPECT_EQ(npcB.intLevel, 0);
     EXPECT_EQ(level->listPowerDaily.size(), 2u);  // the authored pool stays
-    EXPECT_EQ(level->intCurrency(), 7);            // item names ignore letter case
+    EXPECT_EQ(level->intCurrency(), 7);           // item names ignore letter case
 }
 
 TEST(SaveText, IsOneLineWithTheKeysInOrderAndReadsBackTheSame) {
@@ -404,13 +411,12 @@ TEST(SaveText, IsOneLineWithTheKeysInOrderAndReadsBackTheSame) {
     d.currentQuest = -1;
     d.currentLevel = {2, 0};
     const std::string text = game::save::ToJson(d);
-    EXPECT_EQ(text,
-              R"({"intTotalMoney":7,"intHighestMoney":0,"totalRent":0,"totalDays":2,"lands":[{"tiles":[)"
-              R"({"seedName":"Carrot \"seed\"","forageName":"","totalGrowth":2,"groundType":2},)"
-              R"({"seedName":"","forageName":"Stone","totalGrowth":5,"groundType":0}]}],)"
-              R"("items":[{"typeName":"Coin","amount":120},{"typeName":"Épi","amount":3}],"eventNames":["Rain"],)"
-              R"("possibleEventNames":["Rain","Sun"],"currentNPC":1,"currentQuest":-1,"inventoryCapacity":0,)"
-              R"("shopCapacity":0,"currentLevel":[2,0]})");
+    EXPECT_EQ(text, R"({"intTotalMoney":7,"intHighestMoney":0,"totalRent":0,"totalDays":2,"lands":[{"tiles":[)"
+                    R"({"seedName":"Carrot \"seed\"","forageName":"","totalGrowth":2,"groundType":2},)"
+                    R"({"seedName":"","forageName":"Stone","totalGrowth":5,"groundType":0}]}],)"
+                    R"("items":[{"typeName":"Coin","amount":120},{"typeName":"Épi","amount":3}],"eventNames":["Rain"],)"
+                    R"("possibleEventNames":["Rain","Sun"],"currentNPC":1,"currentQuest":-1,"inventoryCapacity":0,)"
+                    R"("shopCapacity":0,"currentLevel":[2,0]})");
     auto back = game::save::FromJson(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back.Value(), d);

@@ -1,20 +1,21 @@
 // The level manager's effect operations as authored lists call them: which field, add or set, the money arithmetic,
 // saturation, the list operations and the meteor shower.
-#include <gtest/gtest.h>
+#include "game/run/effect_operations.h"
 
 #include <climits>
 #include <string>
 #include <variant>
 
-#include "game/run/effect_operations.h"
-#include "game/power/power_controller.h"
-#include "game/power/power_texts.h"
+#include <gtest/gtest.h>
+
 #include "../power/power_fixture.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
+#include "game/power/power_controller.h"
+#include "game/power/power_texts.h"
 #include "game/run/level_manager.h"
-#include "support/farm_test_scene.h"
 #include "game/support/run_start.h"
+#include "support/farm_test_scene.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ TEST_F(EffectOperationsTest, EachOperationChangesItsOwnFieldByAddingOrSetting) {
         struct {
             float fltForageSpawnChance, fltPlantDestroyedChance;
             int intHarvestBonusGet, intRent, intMaxEnergy;
-        } before{level->fltForageSpawnChance, level->fltPlantDestroyedChance, level->intHarvestBonusGet,
-                 level->intRent, level->intMaxEnergy};
+        } before{level->fltForageSpawnChance, level->fltPlantDestroyedChance, level->intHarvestBonusGet, level->intRent,
+                 level->intMaxEnergy};
         const float fltBefore = c.fltField ? level->*c.fltField : 0;
         const int intBefore = c.intField ? level->*c.intField : 0;
         if (c.fltField) {
@@ -112,21 +113,36 @@ TEST_F(EffectOperationsTest, MaxEnergySetsBothTheMaximumAndTheEnergy) {
 
 TEST_F(EffectOperationsTest, EveryOperationIsRegisteredUnderItsNameAndArgumentKind) {
     const std::pair<const char*, ArgKind> expected[] = {
-        {"AddForageSpawnChance", ArgKind::Float}, {"UpdatePlantSkipDayChance", ArgKind::Float},
-        {"AddPlantNotGrowingChance", ArgKind::Float}, {"UpdateHarvestBonusChance", ArgKind::Float},
-        {"UpdateHarvestBonusGet", ArgKind::Int}, {"AddHarvestSeedChance", ArgKind::Float},
-        {"AddHarvestSeedGet", ArgKind::Int}, {"AddDailyFreeRefreshShop", ArgKind::Int},
-        {"AddLandSlideChance", ArgKind::Float}, {"AddMushroomChance", ArgKind::Float},
-        {"AddSeedFromBirdChance", ArgKind::Float}, {"AddThunderStrikeChance", ArgKind::Float},
-        {"UpdateHarvestForageGet", ArgKind::Int}, {"UpdatePlantDestroyedChance", ArgKind::Float},
-        {"UpdateFlowerGainEnergy", ArgKind::Bool}, {"UpdateRainy", ArgKind::Bool},
-        {"UpdateHeatwave", ArgKind::Bool}, {"SetFlowerSelfSustain", ArgKind::Bool},
-        {"UpdateMaxEnergy", ArgKind::Int}, {"UpdateBonusSeedList", ArgKind::None},
-        {"UpdateBonusSeedList", ArgKind::Object}, {"AddEvent", ArgKind::Object},
-        {"AddShopItem", ArgKind::Object}, {"AddForage", ArgKind::String},
-        {"DiscountRent", ArgKind::Float}, {"UpdateCurrencyRatio", ArgKind::Float},
-        {"UpdateCurrencyFromRentRatio", ArgKind::Float}, {"Meteor", ArgKind::None},
-        {"ChangeBGMVolume", ArgKind::Float}, {"ChangeBGMPitch", ArgKind::Float},
+        {"AddForageSpawnChance", ArgKind::Float},
+        {"UpdatePlantSkipDayChance", ArgKind::Float},
+        {"AddPlantNotGrowingChance", ArgKind::Float},
+        {"UpdateHarvestBonusChance", ArgKind::Float},
+        {"UpdateHarvestBonusGet", ArgKind::Int},
+        {"AddHarvestSeedChance", ArgKind::Float},
+        {"AddHarvestSeedGet", ArgKind::Int},
+        {"AddDailyFreeRefreshShop", ArgKind::Int},
+        {"AddLandSlideChance", ArgKind::Float},
+        {"AddMushroomChance", ArgKind::Float},
+        {"AddSeedFromBirdChance", ArgKind::Float},
+        {"AddThunderStrikeChance", ArgKind::Float},
+        {"UpdateHarvestForageGet", ArgKind::Int},
+        {"UpdatePlantDestroyedChance", ArgKind::Float},
+        {"UpdateFlowerGainEnergy", ArgKind::Bool},
+        {"UpdateRainy", ArgKind::Bool},
+        {"UpdateHeatwave", ArgKind::Bool},
+        {"SetFlowerSelfSustain", ArgKind::Bool},
+        {"UpdateMaxEnergy", ArgKind::Int},
+        {"UpdateBonusSeedList", ArgKind::None},
+        {"UpdateBonusSeedList", ArgKind::Object},
+        {"AddEvent", ArgKind::Object},
+        {"AddShopItem", ArgKind::Object},
+        {"AddForage", ArgKind::String},
+        {"DiscountRent", ArgKind::Float},
+        {"UpdateCurrencyRatio", ArgKind::Float},
+        {"UpdateCurrencyFromRentRatio", ArgKind::Float},
+        {"Meteor", ArgKind::None},
+        {"ChangeBGMVolume", ArgKind::Float},
+        {"ChangeBGMPitch", ArgKind::Float},
     };
     EXPECT_EQ(game::EffectOperations().size(), std::size(expected));
     for (const auto& [name, kind] : expected) {
@@ -145,10 +161,13 @@ TEST_F(EffectOperationsTest, RentDiscountIsTheCeilingOfASinglePrecisionPercentag
         int expected;
     };
     const Case cases[] = {
-        {85, 10, 76},   {50, 25, 37},           {85, 0, 85},   {85, -10, 93},  // ceil(-8.5) = -8: a raise
-        {100, 150, -50},                                                       // allowed; paid as 0 coins
-        {INT_MAX, -100, INT_MAX},                                              // the raise saturates
-        {INT_MIN + 10, 200, INT_MAX},                                          // so does the fall below
+        {85, 10, 76},
+        {50, 25, 37},
+        {85, 0, 85},
+        {85, -10, 93},                 // ceil(-8.5) = -8: a raise
+        {100, 150, -50},               // allowed; paid as 0 coins
+        {INT_MAX, -100, INT_MAX},      // the raise saturates
+        {INT_MIN + 10, 200, INT_MAX},  // so does the fall below
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rent) + " at " + std::to_string(c.percent));
@@ -167,8 +186,10 @@ TEST_F(EffectOperationsTest, CoinRatiosRoundHalfToEvenAndGoThroughTheBag) {
         int added;
     };
     const Case cases[] = {
-        {"UpdateCurrencyRatio", 125, 0, 10, 12},          {"UpdateCurrencyRatio", 135, 0, 10, 14},
-        {"UpdateCurrencyRatio", 125, 0, -5, -6},          {"UpdateCurrencyRatio", 250, 0, 1, 2},  // 2.5 -> 2
+        {"UpdateCurrencyRatio", 125, 0, 10, 12},
+        {"UpdateCurrencyRatio", 135, 0, 10, 14},
+        {"UpdateCurrencyRatio", 125, 0, -5, -6},
+        {"UpdateCurrencyRatio", 250, 0, 1, 2},            // 2.5 -> 2
         {"UpdateCurrencyFromRentRatio", 10, 85, 50, 42},  // 42.5 -> 42
         {"UpdateCurrencyFromRentRatio", 10, 87, 50, 44},  // 43.5 -> 44
         {"UpdateCurrencyFromRentRatio", 100, 60, -25, -15},
@@ -194,7 +215,8 @@ TEST_F(EffectOperationsTest, AZeroRatioStillAsksTheBagForAChangeOfZero) {
 }
 
 TEST_F(EffectOperationsTest, CoinRatioTotalsCountTheRequestEvenWhenTheStackIsFull) {
-    Torvane::Kaddo::InventoryItem smallCoin{Torvane::Kaddo::InventoryItemSettings{.ItemName = "Coin", .MaxAmount = 130}};
+    Torvane::Kaddo::InventoryItem smallCoin{
+        Torvane::Kaddo::InventoryItemSettings{.ItemName = "Coin", .MaxAmount = 130}};
     level->itemCoin = &smallCoin;
     (void)bag->AddItem(&smallCoin, 125);
     Call("UpdateCurrencyRatio", 10.0f);

@@ -1,25 +1,25 @@
 // The run's state and economy: a new run's set-up, coins through the bag's stack rules, energy, lands, scenes.
 #include "game/run/level_manager.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <optional>
 
+#include <gtest/gtest.h>
+
+#include "../services/fake_ads.h"
 #include "engine/audio/audio_source.h"
-#include "engine/settings/stored_settings.h"
 #include "engine/services/services.h"
+#include "engine/settings/stored_settings.h"
 #include "engine/world/camera_controller.h"
 #include "game/game_manager.h"
 #include "game/item/inventory_manager.h"
 #include "game/npc/npc_data.h"
+#include "game/run/run_texts.h"
 #include "game/services/ads_manager.h"
+#include "game/support/shop_stock.h"
 #include "game/ui/shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
-#include "../services/fake_ads.h"
-#include "game/run/run_texts.h"
 #include "kaddo/inventory_controller.h"
-#include "game/support/shop_stock.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 
@@ -44,9 +44,7 @@ protected:
         manager = h.engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
         manager->itemCoin = &coin;
     }
-    ~LevelManagerTest() override {
-        game::GameManager::instance.Reset();
-    }
+    ~LevelManagerTest() override { game::GameManager::instance.Reset(); }
     /// Lays out the bag as a scene would: an optional coin stack after `others` stacks of other items.
     void LayOut(std::optional<int> coins, std::uint32_t capacity, int others) {
         bag->Items().clear();
@@ -222,7 +220,8 @@ TEST_F(LevelManagerTest, EnergyStaysWithinItsBounds) {
     struct Case {
         int energy, max, change, result;
     };
-    const Case cases[] = {{3, 35, -5, 0}, {30, 35, 10, 35}, {30, 35, 2, 32}, {30, 35, INT_MAX, 35}, {1, 35, INT_MIN, 0}};
+    const Case cases[] = {
+        {3, 35, -5, 0}, {30, 35, 10, 35}, {30, 35, 2, 32}, {30, 35, INT_MAX, 35}, {1, 35, INT_MIN, 0}};
     for (const auto& c : cases) {
         manager->intEnergy = c.energy;
         manager->intMaxEnergy = c.max;
@@ -243,9 +242,10 @@ TEST(LandRing, NewLandsFillRingsOfEight) {
         engine::Vec3 at;
     };
     const Case cases[] = {
-        {0, {0, 0, 0}},     {1, {0, -d, 0}},  {2, {d, 0, 0}},        {3, {0, d, 0}},
-        {4, {-d, 0, 0}},    {5, {d, -d, 0}},  {6, {d, d, 0}},        {7, {-d, d, 0}},
-        {8, {-d, -d, 0}},   {9, {0, -2 * d, 0}}, {16, {-2 * d, -2 * d, 0}}, {17, {0, -3 * d, 0}},
+        {0, {0, 0, 0}},      {1, {0, -d, 0}},           {2, {d, 0, 0}},
+        {3, {0, d, 0}},      {4, {-d, 0, 0}},           {5, {d, -d, 0}},
+        {6, {d, d, 0}},      {7, {-d, d, 0}},           {8, {-d, -d, 0}},
+        {9, {0, -2 * d, 0}}, {16, {-2 * d, -2 * d, 0}}, {17, {0, -3 * d, 0}},
     };
     for (const auto& c : cases) {
         const engine::Vec3 p = LevelManager::LandRingPosition(c.registered, d);

@@ -1,9 +1,9 @@
 // Replays the restore fuzzer's corpus (fuzz/corpus/restore) through the same entry, so every build checks it.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "restore_fuzz_entry.h"
 

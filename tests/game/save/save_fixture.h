@@ -1,29 +1,29 @@
 // A farm run as the game plays it, for the save tests: the farm test scene with the shipped starting values,
 // powers, schedule and villagers, the program and data managers, and stored settings in memory.
 #pragma once
-#include "game/scenes/farm_lands.h"
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/settings/stored_settings.h"
+#include "game/content/item_catalog.h"
+#include "game/content/power_data.h"
+#include "game/content/run_settings.h"
 #include "game/data_manager.h"
 #include "game/farming/forage_controller.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/game_manager.h"
 #include "game/item/inventory_manager.h"
-#include "game/content/item_catalog.h"
-#include "game/run/level_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
-#include "game/content/power_data.h"
 #include "game/power/power_manager.h"
-#include "game/content/run_settings.h"
+#include "game/run/level_manager.h"
 #include "game/save/save_data.h"
-#include "support/farm_test_scene.h"
+#include "game/scenes/farm_lands.h"
 #include "kaddo/inventory_controller.h"
+#include "support/farm_test_scene.h"
 #include "support/harness.h"
 
 namespace save_test {
@@ -66,9 +66,8 @@ inline const game::RunSettings& Settings() {
 
 /// A land of four tiles that carry every forage kind, for the restore of a land the scene did not register.
 inline const engine::Prefab& LandPrefab() {
-    static const engine::Prefab prefab{"Land", [](engine::SceneObject& root) {
-        game::FillLand(root, 2)->fltDistance = 2.5f;
-    }};
+    static const engine::Prefab prefab{"Land",
+                                       [](engine::SceneObject& root) { game::FillLand(root, 2)->fltDistance = 2.5f; }};
     return prefab;
 }
 
@@ -145,7 +144,9 @@ public:
         h.Release();
         h.Step(2);
     }
-    [[nodiscard]] static Torvane::Kaddo::InventoryItem* Item(const std::string& n) { return game::ItemCatalog::Game().Find(n); }
+    [[nodiscard]] static Torvane::Kaddo::InventoryItem* Item(const std::string& n) {
+        return game::ItemCatalog::Game().Find(n);
+    }
     [[nodiscard]] Torvane::Kaddo::InventoryController& Bag() const { return *scene.manager->inventoryController(); }
     [[nodiscard]] int Amount(const std::string& n) const { return Bag().GetItemAmount(Item(n)); }
     [[nodiscard]] TilesController& Tile(int land, int i) const { return *scene.Tile(land, i); }

@@ -1,7 +1,7 @@
 // Where the weekly schedule stands after a restore: the entry an unbroken run matched last, also for huge weeks.
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 #include "game/run/level_manager.h"
 #include "support/harness.h"

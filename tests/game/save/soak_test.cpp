@@ -1,10 +1,10 @@
 // Long random play from a few seeds: a player who farms for the rent, with some stray taps, keeps every bound of
 // the run after every day, its save reads back equal to the state, and now and then the run goes on from its save.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "engine/random.h"
 #include "save_fixture.h"
@@ -120,7 +120,8 @@ private:
         if (free <= 0) return;
         std::vector<game::SeedItemController*> seeds;
         for (auto* item : f_.level->listItemInShop)
-            if (auto* seed = dynamic_cast<game::SeedItemController*>(item); seed && seed->itemHarvest && seed->intGrowth > 0)
+            if (auto* seed = dynamic_cast<game::SeedItemController*>(item);
+                seed && seed->itemHarvest && seed->intGrowth > 0)
                 seeds.push_back(seed);
         if (seeds.empty()) return;
         auto perDay = [](const game::SeedItemController* s) {
@@ -128,7 +129,8 @@ private:
             return (yield * s->itemHarvest->intSellPrice - s->intBuyPrice) / s->intGrowth;
         };
         std::sort(seeds.begin(), seeds.end(), [&](auto* a, auto* b) { return perDay(a) > perDay(b); });
-        auto* seed = seeds[static_cast<std::size_t>(engine::Random::Range(0, std::min<int>(2, static_cast<int>(seeds.size()))))];
+        auto* seed =
+            seeds[static_cast<std::size_t>(engine::Random::Range(0, std::min<int>(2, static_cast<int>(seeds.size()))))];
         const game::LevelManager& level = *f_.level;
         const bool paysBackInTime = level.intDayInWeek - level.intDay > seed->intGrowth;
         const int spare = level.intCurrency() - (paysBackInTime ? 0 : std::max(level.intRent, 0));
@@ -146,7 +148,8 @@ private:
         if (!stack || !stack->Item()) return;
         const std::vector<const TilesController*> tiles = Tiles();
         if (tiles.empty()) return;
-        f_.Use(stack->Item()->ItemName(), *tiles[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tiles.size())))]);
+        f_.Use(stack->Item()->ItemName(),
+               *tiles[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tiles.size())))]);
     }
 
     void Eat() {
@@ -168,7 +171,8 @@ private:
         // RemoveItem tells whether some of the item is still held, not whether it was removed.
         for (auto [item, amount] : sell) {
             (void)f_.Bag().RemoveItem(item, amount);
-            f_.level->UpdateCurrency(static_cast<int>(std::min<std::int64_t>(std::int64_t{item->intGetSellPrice()} * amount, INT32_MAX)));
+            f_.level->UpdateCurrency(
+                static_cast<int>(std::min<std::int64_t>(std::int64_t{item->intGetSellPrice()} * amount, INT32_MAX)));
         }
     }
 

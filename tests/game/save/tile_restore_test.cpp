@@ -93,9 +93,9 @@ TEST(TileRestore, FaultyTilesRestoreWithWarningsAndTheRestOfTheRunStillComesBack
     f.NewScene();
     f.Build(true, 1, 2);
     const std::vector<std::string> expected = {
-        game::save_texts::UnknownItem("Moon Rock"),   game::save_texts::UnknownPower("Blizzard"),
-        game::save_texts::MissingTiles(3, 4),         game::save_texts::BadGround(7),
-        game::save_texts::NotASeed("Golden Seed"),    game::save_texts::NotASeed("Wheat")};
+        game::save_texts::UnknownItem("Moon Rock"), game::save_texts::UnknownPower("Blizzard"),
+        game::save_texts::MissingTiles(3, 4),       game::save_texts::BadGround(7),
+        game::save_texts::NotASeed("Golden Seed"),  game::save_texts::NotASeed("Wheat")};
     auto problems = f.h.log.Problems();
     for (const auto& line : expected)
         EXPECT_NE(std::find(problems.begin(), problems.end(), line), problems.end()) << line;

@@ -1,24 +1,24 @@
 // The shop's expansions over the shipped content, in the farm scene as the game builds it and through the pointer:
 // each word is on sale, a bought unit grows the bag, the lands or the stock at once and never enters the bag, the
 // growth outlives a Continue, and once it can grow no further the buy is refused with nothing spent.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/world/camera_controller.h"
 #include "engine/world/world.h"
 #include "farm_scene_fixture.h"
 #include "game/content/game_content.h"
+#include "game/content/item_catalog.h"
+#include "game/content/run_settings.h"
 #include "game/data_manager.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
-#include "game/content/item_catalog.h"
 #include "game/item/item_kinds.h"
-#include "game/content/run_settings.h"
 #include "game/scenes/farm_lands.h"
 #include "game/support/day_start_taps.h"
 #include "game/support/title_return_taps.h"
@@ -118,7 +118,8 @@ protected:
         const auto* pan = game::LastFarmScene().camera->GetObject().GetComponent<engine::CameraController>();
         ASSERT_NE(pan, nullptr);
         const float half = land.fltDistance / 2;
-        EXPECT_TRUE(pan->bounds.Contains({at.x - half, at.y - half}) && pan->bounds.Contains({at.x + half, at.y + half}))
+        EXPECT_TRUE(pan->bounds.Contains({at.x - half, at.y - half}) &&
+                    pan->bounds.Contains({at.x + half, at.y + half}))
             << "a land at (" << at.x << ", " << at.y << ") lies off the meadow";
     }
 };

@@ -1,8 +1,8 @@
 // The farm and tutorial scenes' own ads manager: the shop's native slot, the store's rewarded video, and the day
 // start's banner and new week's interstitial, on the local ads stand-in and through the pointer.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/clock/clock.h"
 #include "engine/services/desktop_overlay.h"

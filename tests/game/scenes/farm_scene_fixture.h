@@ -1,9 +1,10 @@
 // A fixture over the real farm scene as the game builds it, with a program manager and memory settings.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <memory>
 
+#include <gtest/gtest.h>
+
+#include "engine/services/services.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -11,10 +12,9 @@
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_scene.h"
 #include "game/scenes/game_scenes.h"
-#include "engine/services/services.h"
+#include "game/support/run_start.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
-#include "game/support/run_start.h"
 
 namespace farm_testing {
 
@@ -24,9 +24,7 @@ protected:
         engine::StoredSettings::SetCurrent(std::make_unique<engine::MemorySettings>());
         engine::StoredSettings::Current().SetInt("Tutorial", 1);
     }
-    ~FarmSceneTest() override {
-        engine::StoredSettings::SetCurrent(nullptr);
-    }
+    ~FarmSceneTest() override { engine::StoredSettings::SetCurrent(nullptr); }
 
     /// The tutorial farm starts its first day without pop-ups, so the tests begin on a quiet day 1.
     void Start(bool isTutorial = true) {

@@ -1,8 +1,8 @@
 // The farm's screens as the head-up display opens them: each navigation button opens its panel alone with the top
 // bar out of the way and its icon lit, and a completed quest clears its window so the villagers' next one can follow.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "farm_scene_fixture.h"
 #include "game/item/inventory_manager.h"
@@ -110,8 +110,9 @@ TEST_F(FarmScreensTest, TheStatisticsTogglesHideAndBringBackTheirOwnPanel) {
         const char* shownIcon;
         const char* hiddenIcon;
     };
-    for (const Case& c : {Case{"ToggleStatistic", "Statistic", "Relation", "toggle_statistic_shown", "toggle_statistic_hidden"},
-                          Case{"ToggleRelation", "Relation", "Statistic", "toggle_relation_shown", "toggle_relation_hidden"}}) {
+    for (const Case& c :
+         {Case{"ToggleStatistic", "Statistic", "Relation", "toggle_statistic_shown", "toggle_statistic_hidden"},
+          Case{"ToggleRelation", "Relation", "Statistic", "toggle_relation_shown", "toggle_relation_hidden"}}) {
         SCOPED_TRACE(c.toggle);
         engine::SceneObject* toggle = Find(c.toggle, screen);
         ASSERT_NE(toggle, nullptr);

@@ -1,5 +1,5 @@
 // The title scene's choices and a whole program start: title, farm, a played first day and the next-day button.
-#include <gtest/gtest.h>
+#include "game/scenes/game_scenes.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,22 +7,23 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/services/services.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_manager.h"
 #include "game/run/level_manager.h"
 #include "game/save/save_data.h"
-#include "game/ui/inventory/tool_ui_controller.h"
 #include "game/scenes/farm_scene.h"
-#include "game/scenes/game_scenes.h"
+#include "game/support/day_start_taps.h"
+#include "game/ui/inventory/tool_ui_controller.h"
 #include "game/ui/menu/main_menu_controller.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/ui_manager.h"
-#include "engine/services/services.h"
 #include "support/harness.h"
-#include "game/support/day_start_taps.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -33,9 +34,7 @@ protected:
         engine::StoredSettings::SetCurrent(std::make_unique<engine::MemorySettings>());
         game::RegisterGameScenes(h.engine);
     }
-    ~GameScenesTest() override {
-        engine::StoredSettings::SetCurrent(nullptr);
-    }
+    ~GameScenesTest() override { engine::StoredSettings::SetCurrent(nullptr); }
     engine::StoredSettings& Store() { return engine::StoredSettings::Current(); }
     game::MainMenuController* Title() {
         EXPECT_TRUE(h.engine.LoadSceneNow(0));
@@ -173,8 +172,8 @@ TEST_F(GameScenesTest, ANewRunPlaysThroughItsFirstDayAndTheNextDayButtonByThePoi
 // stacks the scene started with.
 TEST_F(GameScenesTest, AfterContinueTheToolAndSeedBarsShowTheRestoredBag) {
     game::save::SaveData saved = DayThreeOfWeekOne();
-    saved.items = {{"Coin", 200},      {"Hand", 1},       {"Hoe", 1},          {"Watering Can", 1}, {"Iron Scythe", 1},
-                   {"Axe", 1},         {"Pickaxe", 1},    {"Carrot Seed", 3},  {"Wheat Seed", 2}};
+    saved.items = {{"Coin", 200}, {"Hand", 1},    {"Hoe", 1},         {"Watering Can", 1}, {"Iron Scythe", 1},
+                   {"Axe", 1},    {"Pickaxe", 1}, {"Carrot Seed", 3}, {"Wheat Seed", 2}};
     saved.eventNames = {"Rain", "Rain", "Heatwave"};
     saved.possibleEventNames = {"Rain", "Heatwave"};
     saved.currentLevel = {0, 0, 0, 0};
@@ -199,8 +198,9 @@ TEST_F(GameScenesTest, AfterContinueTheToolAndSeedBarsShowTheRestoredBag) {
                 badge = " x" + t->GetText();
             slots.emplace_back(&slot->GetObject(), slot->item()->Item()->ItemName() + badge);
         }
-        std::stable_sort(slots.begin(), slots.end(),
-                         [](const auto& a, const auto& b) { return a.first->SiblingIndex() < b.first->SiblingIndex(); });
+        std::stable_sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) {
+            return a.first->SiblingIndex() < b.first->SiblingIndex();
+        });
         std::vector<std::string> out;
         for (const auto& s : slots) out.push_back(s.second);
         return out;
@@ -215,7 +215,8 @@ TEST_F(GameScenesTest, AfterContinueTheToolAndSeedBarsShowTheRestoredBag) {
 // rent rebate again, lower the rent again or report the won run again, however often the player comes back.
 TEST_F(GameScenesTest, ContinuingThreeTimesWithEveryQuestDoneChangesNeitherMoneyNorRentNorTheRunsResult) {
     game::save::SaveData saved = DayThreeOfWeekOne();
-    saved.items = {{"Coin", 150}, {"Hand", 1}, {"Hoe", 1}, {"Watering Can", 1}, {"Scythe", 1}, {"Axe", 1}, {"Pickaxe", 1}};
+    saved.items = {{"Coin", 150}, {"Hand", 1}, {"Hoe", 1},    {"Watering Can", 1},
+                   {"Scythe", 1}, {"Axe", 1},  {"Pickaxe", 1}};
     // Rain only: the day's event of every restored day start touches neither coins nor rent.
     saved.eventNames = {"Rain", "Rain", "Rain", "Rain"};
     saved.possibleEventNames = {"Rain"};
@@ -244,7 +245,8 @@ TEST_F(GameScenesTest, ContinuingThreeTimesWithEveryQuestDoneChangesNeitherMoney
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored.Value().totalRent, 50);
         EXPECT_EQ(stored.Value().possibleEventNames, saved.possibleEventNames);
-        const auto coins = std::ranges::find(stored.Value().items, std::string("Coin"), &game::save::ItemInstance::typeName);
+        const auto coins =
+            std::ranges::find(stored.Value().items, std::string("Coin"), &game::save::ItemInstance::typeName);
         ASSERT_NE(coins, stored.Value().items.end());
         EXPECT_EQ(coins->amount, 150);
         EXPECT_EQ(runResults(), 0);

@@ -1,11 +1,11 @@
 // The program's music: started by the title, kept through every scene, faded and bent by the day's powers; and
 // the clips the built scenes play are exactly those the content check asks files for.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/recording_audio_output.h"
 #include "engine/services/services.h"
@@ -13,12 +13,12 @@
 #include "game/content/game_content.h"
 #include "game/game_manager.h"
 #include "game/module/audio_sfx_player_controller.h"
-#include "game/sound_clips.h"
 #include "game/power/power_controller.h"
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_scene.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/title_scene.h"
+#include "game/sound_clips.h"
 #include "game/support/day_start_taps.h"
 #include "game/ui/menu/main_menu_controller.h"
 #include "support/harness.h"
@@ -35,9 +35,7 @@ protected:
         engine::StoredSettings::Current().SetInt("Tutorial", 1);
         game::RegisterGameScenes(h.engine);
     }
-    ~MusicTest() override {
-        engine::StoredSettings::SetCurrent(nullptr);
-    }
+    ~MusicTest() override { engine::StoredSettings::SetCurrent(nullptr); }
 
     /// Taps the title's Play button: with no saved run it starts a new one on the farm at once.
     void TapPlay() {

@@ -1,20 +1,20 @@
 // The farm's pop-ups one after another, as the day and week flows show them: no button that pays, spends or ends
 // the run lies where a button of the screen before it in the same flow was, so a tap from habit cannot pay.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
-#include "game/ui/menu/end_of_week_ui_controller.h"
-#include "game/ui/pop_up_manager.h"
 #include "game/scenes/farm_scene_fixture.h"
 #include "game/support/day_start_taps.h"
+#include "game/ui/menu/end_of_week_ui_controller.h"
+#include "game/ui/pop_up_manager.h"
 
 namespace {
 
@@ -41,8 +41,7 @@ protected:
             const std::string& name = o.GetName();
             // A store entry's button is named after nothing of its own: it is its entry's buy button.
             const std::string shown = name == "Button" && o.Parent() ? o.Parent()->GetName() + "/" + name : name;
-            const bool isGuarded =
-                std::find(guarded.begin(), guarded.end(), name) != guarded.end();
+            const bool isGuarded = std::find(guarded.begin(), guarded.end(), name) != guarded.end();
             out.push_back({shown, engine::RectTransform::Of(o)->ScreenRect(), isGuarded});
         }
         EXPECT_FALSE(out.empty()) << root.GetName();
@@ -93,17 +92,18 @@ TEST_F(PopUpFlowTest, NoSpendingButtonLiesWhereTheScreenBeforeItHadAButton) {
     // Each pair: a screen, then the one a tap on it leads to. On the week's last day the next-day button opens the
     // end of the week where the other days show the confirmation, whose Sleep a player taps from habit.
     const std::vector<std::pair<std::string, std::string>> flows = {
-        {"NextDay", "Confirm"},          {"Confirm", "DayChange"},          {"DayChange", "News"},
-        {"NextDay", "EndOfWeek"},        {"Confirm", "EndOfWeek"},          {"NextDay", "EndOfWeekShort"},
-        {"Confirm", "EndOfWeekShort"},   {"EndOfWeek", "RentMessage"},      {"RentMessage", "RentAmount"},
-        {"RentAmount", "DayChange"},     {"EndOfWeek", "Store"},            {"EndOfWeekShort", "Store"}};
+        {"NextDay", "Confirm"},        {"Confirm", "DayChange"},     {"DayChange", "News"},
+        {"NextDay", "EndOfWeek"},      {"Confirm", "EndOfWeek"},     {"NextDay", "EndOfWeekShort"},
+        {"Confirm", "EndOfWeekShort"}, {"EndOfWeek", "RentMessage"}, {"RentMessage", "RentAmount"},
+        {"RentAmount", "DayChange"},   {"EndOfWeek", "Store"},       {"EndOfWeekShort", "Store"}};
     int guardedSeen = 0;
     for (const auto& [before, after] : flows)
         for (const Placed& b : screens.at(after)) {
             if (!b.guarded) continue;
             ++guardedSeen;
             for (const Placed& a : screens.at(before))
-                EXPECT_FALSE(Overlap(a.rect, b.rect)) << after << "/" << b.name << " lies over " << before << "/" << a.name;
+                EXPECT_FALSE(Overlap(a.rect, b.rect))
+                    << after << "/" << b.name << " lies over " << before << "/" << a.name;
         }
     // Pay coins and cash, give up and cash, each after the button and the confirmation; the store's six entries.
     EXPECT_EQ(guardedSeen, 2 * 2 + 2 * 2 + 2 * 6);

@@ -1,14 +1,15 @@
 // Every picture the built scenes draw, in every screen state, is one the content check looks up before the window
 // opens: named by the data, or in the scenes' own picture list.
-#include <gtest/gtest.h>
+#include "game/content/scene_pictures.h"
 
 #include <map>
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "game/content/game_content.h"
 #include "game/support/checked_pictures.h"
-#include "game/content/scene_pictures.h"
 #include "screen_states.h"
 #include "support/drawn_sprites.h"
 
@@ -47,9 +48,8 @@ TEST(ScenePictures, EveryPictureAShippedSceneDrawsIsCheckedBeforeTheWindowOpens)
     }
 
     for (const auto& [sprite, where] : drawn)
-        EXPECT_TRUE(checked.contains(sprite))
-            << "\"" << sprite << "\" is drawn in " << where
-            << " but not checked at the start: add it to the scene picture list";
+        EXPECT_TRUE(checked.contains(sprite)) << "\"" << sprite << "\" is drawn in " << where
+                                              << " but not checked at the start: add it to the scene picture list";
     // The list is checked whole: none of its names is left out.
     for (const std::string_view name : game::kScenePictures) EXPECT_TRUE(checked.contains(std::string(name))) << name;
     EXPECT_GT(drawn.size(), 40u);  // the walk really drew the screens

@@ -1,12 +1,11 @@
 // Small things a player meets on the farm's screens, each reached by taps: a refresh leaves no card raised, a food
 // slot's Eat button is clear of the slot under it, the store's result says what a video earned, the purchase
 // question hides the cards under it, and a share says where its picture went.
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/services/service_texts.h"
 #include "game/ui/iap/iap_popup_controller.h"
@@ -50,8 +49,9 @@ TEST(ScreenDetails, ARefreshLeavesNoCardRaisedOrChosen) {
     game::ItemShopUIController* chosen = nullptr;
     const int coins = game::LevelManager::instance->intCurrency();
     for (std::size_t i = 1; i < cards.size() && !chosen; ++i)
-        if (auto* card = cards[i].Get(); card && card->item && card->item->Item() && card->GetObject().ActiveInHierarchy() &&
-                                         card->intPrice > 0 && card->intPrice <= coins)
+        if (auto* card = cards[i].Get(); card && card->item && card->item->Item() &&
+                                         card->GetObject().ActiveInHierarchy() && card->intPrice > 0 &&
+                                         card->intPrice <= coins)
             chosen = card;
     ASSERT_NE(chosen, nullptr) << "a card past the first the coins can buy";
     game::ItemShopUIController& second = *chosen;
@@ -83,7 +83,8 @@ TEST(ScreenDetails, AFoodSlotsEatButtonLiesClearOfEveryOtherSlotAndEats) {
         for (engine::SceneObject* slot : grid->Children()) {
             if (!slot->ActiveInHierarchy()) continue;
             slots.push_back(slot);
-            if (engine::SceneObject* eat = slot->Find("UseButton"); eat && eat->ActiveInHierarchy()) eats.push_back(eat);
+            if (engine::SceneObject* eat = slot->Find("UseButton"); eat && eat->ActiveInHierarchy())
+                eats.push_back(eat);
         }
     ASSERT_EQ(eats.size(), 2u) << "wheat and carrots";
     for (engine::SceneObject* eat : eats) {

@@ -1,12 +1,12 @@
 // Every screen state as it is drawn: nothing of a lower layer shows over the face of a screen in a higher layer
 // (drawn after it, or through a face that is not opaque), and while the day start's banner shows no control a
 // player could tap lies under its strip.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "screen_states.h"
 
@@ -83,10 +83,12 @@ private:
         if (rt && graphic && graphic->IsEnabled() && alpha > 0 && graphic->color.a > 0) {
             const engine::Rect r = rt->ScreenRect();
             if (r.width > 0 && r.height > 0)
-                drawn_.push_back({&o, o.GetComponent<engine::Image>() != nullptr, r, alpha * graphic->color.a, LayerOf(o)});
+                drawn_.push_back(
+                    {&o, o.GetComponent<engine::Image>() != nullptr, r, alpha * graphic->color.a, LayerOf(o)});
         }
         for (int i = 0; i < o.ChildCount(); ++i)
-            if (const engine::SceneObject* c = o.Child(i); c->ActiveSelf() && !c->IsDestroyRequested()) Visit(*c, alpha);
+            if (const engine::SceneObject* c = o.Child(i); c->ActiveSelf() && !c->IsDestroyRequested())
+                Visit(*c, alpha);
     }
 
     const Stage& stage_;
@@ -147,7 +149,8 @@ TEST(ScreenLayering, NothingOfALowerLayerShowsOnTheFaceOfAScreenInAHigherLayer) 
         const std::vector<std::string> faults = ShowThrough(p, row);
         EXPECT_TRUE(faults.empty()) << row.name << ": " << faults.size() << " faults, first "
                                     << ::testing::PrintToString(std::vector<std::string>(
-                                           faults.begin(), faults.begin() + std::min<std::ptrdiff_t>(4, faults.size())));
+                                           faults.begin(),
+                                           faults.begin() + std::min<std::ptrdiff_t>(4, faults.size())));
     }
 }
 
@@ -197,7 +200,8 @@ TEST(ScreenLayering, EveryOpenPanelDimsTheWholeScreenAroundItAsDeeplyAsTheBag) {
 bool Tappable(const engine::Button& button) {
     if (!button.interactable || !button.GetObject().ActiveInHierarchy()) return false;
     for (const engine::SceneObject* o = &button.GetObject(); o; o = o->Parent())
-        if (auto* g = o->GetComponent<engine::GroupFade>(); g && g->IsEnabled() && (!g->interactable || !g->blocksRaycasts))
+        if (auto* g = o->GetComponent<engine::GroupFade>();
+            g && g->IsEnabled() && (!g->interactable || !g->blocksRaycasts))
             return false;
     return true;
 }
@@ -222,7 +226,8 @@ TEST(ScreenLayering, WhileTheBannerShowsNoControlLiesUnderItsStrip) {
         for (const engine::Button* button : p.h.engine.FindComponents<engine::Button>()) {
             if (Within(&button->GetObject(), overlay) || !Tappable(*button)) continue;
             const engine::Rect r = engine::RectTransform::Of(button->GetObject())->ScreenRect();
-            EXPECT_FALSE(Overlap(r, strip)) << row.name << ": " << PathOf(button->GetObject()) << " lies under the banner";
+            EXPECT_FALSE(Overlap(r, strip))
+                << row.name << ": " << PathOf(button->GetObject()) << " lies under the banner";
         }
     }
     EXPECT_EQ(banners, static_cast<int>(screen_states::BannerRows().size()));

@@ -15,8 +15,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
-#include "game/game_manager.h"
 #include "game/content/item_catalog.h"
+#include "game/game_manager.h"
+#include "game/item/inventory_manager.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
 #include "game/run/level_manager.h"
@@ -28,9 +29,8 @@
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/shop/item_shop_ui_controller.h"
 #include "game/ui/shop_ui_controller.h"
-#include "game/ui/workshop/workshop_ui_controller.h"
-#include "game/item/inventory_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/workshop/workshop_ui_controller.h"
 #include "kaddo/inventory_controller.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
@@ -262,15 +262,13 @@ inline std::vector<Row> Rows() {
         {"farm", false, false, [](Stage&) {}, hud},
         {"farm with a quest taken", false, false, WithQuest([](Stage&) {}), hud},
         {"shop, buying", false, true, WithQuest(TapButton("ShopButton")), Named("ShopPanel")},
-        {"shop, selling", false, true,
-         WithQuest([](Stage& s) {
+        {"shop, selling", false, true, WithQuest([](Stage& s) {
              TapButton("ShopButton")(s);
              TapButton("SellTab")(s);
          }),
          Named("ShopPanel")},
         {"bag", false, true, WithQuest(TapButton("BagButton")), Named("BagScreen")},
-        {"bag, a slot chosen", false, true,
-         WithQuest([](Stage& s) {
+        {"bag, a slot chosen", false, true, WithQuest([](Stage& s) {
              TapButton("BagButton")(s);
              s.TapOn("Slot0", s.Find("BagScreen"));
              s.step(10);
@@ -279,8 +277,7 @@ inline std::vector<Row> Rows() {
         {"workshop", false, true, WithQuest(TapButton("WorkshopButton")), Named("WorkshopScreen")},
         {"store", false, true, WithQuest(TapButton("StoreButton")), Named("StorePanel")},
         // The desktop asks before it takes money; its question covers the store until answered.
-        {"store, a purchase asked", false, true,
-         WithQuest([](Stage& s) {
+        {"store, a purchase asked", false, true, WithQuest([](Stage& s) {
              (void)engine::services::DesktopServiceOverlay::Install(s.engine);
              TapButton("StoreButton")(s);
              s.TapOn("Button", s.Find("cash_150"));
@@ -288,13 +285,11 @@ inline std::vector<Row> Rows() {
          }),
          [](Stage& s) { return Only(s.Find("Purchase", s.Find("[ServiceOverlay]"))); }},
         {"statistics", false, true, WithQuest(TapButton("StatisticsButton")), Named("Statistics")},
-        {"statistics, both panels hidden", false, true,
-         WithQuest([](Stage& s) {
+        {"statistics, both panels hidden", false, true, WithQuest([](Stage& s) {
              for (const char* name : {"StatisticsButton", "ToggleStatistic", "ToggleRelation"}) TapButton(name)(s);
          }),
          Named("Statistics")},
-        {"store, after a paid video", false, true,
-         WithQuest([](Stage& s) {
+        {"store, after a paid video", false, true, WithQuest([](Stage& s) {
              TapButton("StoreButton")(s);
              s.TapOn("Button", s.Find("FreeCash"));
              s.step(30);
@@ -303,8 +298,7 @@ inline std::vector<Row> Rows() {
          }),
          Named("StorePanel")},
         // The shop's ad card, tapped: the desktop opens the advertiser's page over everything.
-        {"shop, the ad's page", false, true,
-         WithQuest([](Stage& s) {
+        {"shop, the ad's page", false, true, WithQuest([](Stage& s) {
              (void)engine::services::DesktopServiceOverlay::Install(s.engine);
              TapButton("ShopButton")(s);
              TapButton("NativeAd")(s);
@@ -329,10 +323,8 @@ inline std::vector<Row> Rows() {
          Named("RentAmount")},
         {"day change", false, true, Shows([](game::PopUpManager& p, Stage&) { p.ShowDayChange(); }),
          Named("DayChange")},
-        {"news", false, true, Shows([](game::PopUpManager& p, Stage& s) { p.ShowNews(s.AnyPower()); }),
-         Named("News")},
-        {"gift", false, true,
-         Shows([](game::PopUpManager& p, Stage& s) {
+        {"news", false, true, Shows([](game::PopUpManager& p, Stage& s) { p.ShowNews(s.AnyPower()); }), Named("News")},
+        {"gift", false, true, Shows([](game::PopUpManager& p, Stage& s) {
              p.ShowGift(Torvane::Kaddo::InventoryItemInstance(s.Level().itemCoin, 25));
          }),
          Named("Gift")},
@@ -391,9 +383,7 @@ struct Played {
         testing_support::FinishRunStart(h, *stage.scene.level.Get());
         h.Step(40);
     }
-    ~Played() {
-        engine::StoredSettings::SetCurrent(nullptr);
-    }
+    ~Played() { engine::StoredSettings::SetCurrent(nullptr); }
     Played(const Played&) = delete;
     Played& operator=(const Played&) = delete;
 

@@ -1,15 +1,16 @@
 // Every screen state of the farm and the tutorial: each shown button and slot in front takes a tap at its centre,
 // and under an open panel or a blocking pop-up a tap on the farm changes no tile, with the hand or with the hoe.
-#include <gtest/gtest.h>
+#include "screen_states.h"
 
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/world/world.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
 #include "game/ui/inventory/tool_ui_controller.h"
-#include "screen_states.h"
 
 namespace {
 
@@ -119,7 +120,8 @@ void ExpectTheFrontCatchesEveryTap(Played& p, const Row& row) {
         for (float x = 10; x < 1280; x += 40) {
             engine::Graphic* hit = p.HitAt({x, y});
             bool caught = false;
-            for (const engine::SceneObject* front : fronts) caught = caught || (hit && Within(&hit->GetObject(), *front));
+            for (const engine::SceneObject* front : fronts)
+                caught = caught || (hit && Within(&hit->GetObject(), *front));
             if (caught) continue;
             if (missed++ == 0)
                 first = "(" + std::to_string(int(x)) + ", " + std::to_string(int(y)) + ") hits " +
@@ -133,7 +135,8 @@ TEST(ScreenStates, EveryButtonAndSlotInFrontTakesATapAtItsCentre) {
         SCOPED_TRACE(row.name);
         Played p(row);
         row.enter(p.stage);
-        for (const char* withQuest : {"farm with a quest taken", "shop, buying", "shop, selling", "bag", "current quest card"})
+        for (const char* withQuest :
+             {"farm with a quest taken", "shop, buying", "shop, selling", "bag", "current quest card"})
             if (row.name == withQuest) {
                 EXPECT_NE(p.stage.Find("QuestWindow"), nullptr) << "no quest window under it";
             }

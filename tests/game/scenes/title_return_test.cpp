@@ -1,8 +1,8 @@
 // The farm's way back to the title, by the pointer from a program start: the question says what is lost, staying
 // changes nothing, leaving shows the interstitial and keeps the save of the day's start, which Continue brings back.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/services/local_ads.h"
 #include "farm_scene_fixture.h"

@@ -1,9 +1,9 @@
 // The tutorial's marks as laid out on screen, at two window sizes: in every step no step panel, arrow or outline
 // lies on a label of the screen under it, and neither the panel nor an arrow lies on a target it points at.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/tutorial/tutorial_marks.h"
 #include "screen_states.h"
@@ -34,7 +34,8 @@ std::vector<Placed> LabelsUnder(const engine::SceneObject& root) {
 /// The labels a player reads under the lesson: those of an open panel, else those of the head-up display.
 std::vector<Placed> LabelsInSight(const screen_states::Stage& s) {
     for (const auto& held : game::UIManager::instance->arrPanels)
-        if (const engine::SceneObject* panel = held.Get(); panel && panel->ActiveInHierarchy()) return LabelsUnder(*panel);
+        if (const engine::SceneObject* panel = held.Get(); panel && panel->ActiveInHierarchy())
+            return LabelsUnder(*panel);
     return LabelsUnder(*s.scene.layers.hud.Get());
 }
 
@@ -74,26 +75,30 @@ TEST(TutorialLayout, NoPanelArrowOrOutlineCoversALabelOrWhatItPointsAt) {
             engine::InstallUi(p.h.engine).LayoutAll();
             game::TutorialManager& lesson = *game::TutorialManager::instance.Get();
             ASSERT_LT(static_cast<std::size_t>(lesson.intState()), lesson.arrTutorial.size());
-            const engine::SceneObject& step = lesson.arrTutorial[static_cast<std::size_t>(lesson.intState())]->GetObject();
+            const engine::SceneObject& step =
+                lesson.arrTutorial[static_cast<std::size_t>(lesson.intState())]->GetObject();
             const auto* marks = step.GetComponent<game::TutorialMarks>();
             ASSERT_NE(marks, nullptr);
 
             const engine::SceneObject* panelObject = step.Find("Panel");
             ASSERT_NE(panelObject, nullptr);
-            const std::vector<Placed> panel = {{"the step's panel", engine::RectTransform::Of(*panelObject)->ScreenRect()}};
+            const std::vector<Placed> panel = {
+                {"the step's panel", engine::RectTransform::Of(*panelObject)->ScreenRect()}};
             std::vector<Placed> targets, offPanel;
             for (const auto& marked : marks->MarkedTargets()) {
                 const std::string name = marked.widget ? marked.widget->GetName() : "a tile";
                 targets.push_back({name, marked.screen});
                 bool onPanel = false;
-                for (const engine::SceneObject* o = marked.widget; o; o = o->Parent()) onPanel = onPanel || o == panelObject;
+                for (const engine::SceneObject* o = marked.widget; o; o = o->Parent())
+                    onPanel = onPanel || o == panelObject;
                 if (!onPanel) offPanel.push_back({name, marked.screen});
             }
             EXPECT_FALSE(targets.empty()) << "every step marks what it asks for";
             const std::vector<Placed> labels = LabelsInSight(p.stage);
             std::vector<Placed> edges;
             for (const char* edge : {"Top", "Bottom", "Left", "Right"})
-                for (const Placed& e : Shown(step, edge)) edges.push_back({std::string("an outline's ") + edge, e.rect});
+                for (const Placed& e : Shown(step, edge))
+                    edges.push_back({std::string("an outline's ") + edge, e.rect});
             const std::vector<Placed> arrows = Shown(step, "Arrow");
 
             ExpectClear(panel, labels, "the label");

@@ -1,17 +1,18 @@
 // A first-time player's tutorial, from the title to the new farm, played by taps alone.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "engine/services/services.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/world.h"
+#include "game/content/item_catalog.h"
 #include "game/farming/land_controller.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
-#include "game/content/item_catalog.h"
 #include "game/run/level_manager.h"
 #include "game/scenes/farm_scene.h"
 #include "game/scenes/game_scenes.h"
@@ -24,7 +25,6 @@
 #include "game/ui/shop/item_shop_ui_controller.h"
 #include "game/ui/shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
-#include "engine/services/services.h"
 #include "kaddo/inventory_controller.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
@@ -39,9 +39,7 @@ protected:
         engine::StoredSettings::SetCurrent(std::make_unique<engine::MemorySettings>());
         game::RegisterGameScenes(h.engine);
     }
-    ~TutorialSceneTest() override {
-        engine::StoredSettings::SetCurrent(nullptr);
-    }
+    ~TutorialSceneTest() override { engine::StoredSettings::SetCurrent(nullptr); }
 
     engine::SceneObject* Find(const std::string& name) {
         for (auto* o : h.engine.AllObjects())
@@ -61,7 +59,8 @@ protected:
     }
     /// Taps the bar slot holding `item` (the tool bar or the seed bar).
     void Pick(const std::string& item) {
-        for (const engine::Handle<game::ToolUIController>& bar : {game::UIManager::instance->toolUI, game::UIManager::instance->seedUI})
+        for (const engine::Handle<game::ToolUIController>& bar :
+             {game::UIManager::instance->toolUI, game::UIManager::instance->seedUI})
             for (const auto& slot : bar->listItems)
                 if (slot->HasStack() && slot->item()->Item()->ItemName() == item) {
                     TapOn(slot->GetObject());
@@ -224,14 +223,16 @@ TEST_F(TutorialSceneTest, TappingTheCentreOfWhatIsMarkedFinishesTheTutorialWithE
         const engine::Rect banner = BannerRect();
         if (const engine::SceneObject* widget = marked.front().widget) {
             // A slot or button: the tap at its centre reaches that very widget, whatever lies over it.
-            EXPECT_TRUE(Within(WidgetAt(centre), widget)) << "step " << step << ": " << widget->GetName() << " is covered";
+            EXPECT_TRUE(Within(WidgetAt(centre), widget))
+                << "step " << step << ": " << widget->GetName() << " is covered";
             if (!Within(widget, &Marks().banner->GetObject())) {
                 EXPECT_FALSE(Overlaps(target, banner)) << "step " << step << ": the panel covers " << widget->GetName();
             }
         } else {
             // A tile: clear of the panel, and no bar or button over any part of it, so the tap reaches the world.
             EXPECT_FALSE(Overlaps(target, banner)) << "step " << step << ": the panel covers a marked tile";
-            for (const engine::Vec2 f : {engine::Vec2{0.5f, 0.5f}, {0.15f, 0.15f}, {0.85f, 0.15f}, {0.15f, 0.85f}, {0.85f, 0.85f}}) {
+            for (const engine::Vec2 f :
+                 {engine::Vec2{0.5f, 0.5f}, {0.15f, 0.15f}, {0.85f, 0.15f}, {0.15f, 0.85f}, {0.85f, 0.85f}}) {
                 const engine::Vec2 p{target.x + f.x * target.width, target.y + f.y * target.height};
                 const engine::SceneObject* over = WidgetAt(p);
                 EXPECT_EQ(over, nullptr) << "step " << step << ": " << over->GetName() << " lies over a marked tile";

@@ -1,18 +1,18 @@
 // The ads front: one manager per scene, the interstitial's gate, the rewarded video, and the stored cooldown.
 #include "game/services/ads_manager.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/clock/clock.h"
 #include "engine/services/services.h"
 #include "engine/settings/stored_settings.h"
 #include "fake_ads.h"
-#include "game/services/ads_texts.h"
 #include "game/run/level_manager.h"
+#include "game/services/ads_texts.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 
@@ -23,7 +23,9 @@ using engine::StoredSettings;
 using game::AdsManager;
 namespace texts = game::ads_texts;
 
-DateTime At(int hour, int minute, int second, int day = 1) { return *DateTime::From(2024, 5, day, hour, minute, second); }
+DateTime At(int hour, int minute, int second, int day = 1) {
+    return *DateTime::From(2024, 5, day, hour, minute, second);
+}
 
 /// A scene's ads manager over a hand-driven ads service, an in-memory store and a clock standing at 10:00:00.
 class AdsManagerTest : public ::testing::Test {
@@ -31,9 +33,7 @@ protected:
     AdsManagerTest() : previousStore(StoredSettings::SetCurrent(nullptr)) {
         ads = &services.InstallAds(std::make_unique<game_test::FakeAds>());
     }
-    ~AdsManagerTest() override {
-        StoredSettings::SetCurrent(std::move(previousStore));
-    }
+    ~AdsManagerTest() override { StoredSettings::SetCurrent(std::move(previousStore)); }
 
     /// A manager on its own object, its start (the cooldown's load) run.
     AdsManager* MakeManager(const char* name = "AdsManager") {
@@ -106,7 +106,8 @@ TEST_F(AdsManagerTest, TheStoredCooldownIsReadAtStart) {
         h.Step();
     }
     // Only the int is a problem: a text that does not parse is the date's business, and it stays quiet.
-    EXPECT_EQ(h.log.Problems(), (std::vector<std::string>{engine::settings_texts::WrongKind(texts::kAdCooldownTime, false)}));
+    EXPECT_EQ(h.log.Problems(),
+              (std::vector<std::string>{engine::settings_texts::WrongKind(texts::kAdCooldownTime, false)}));
 }
 
 TEST_F(AdsManagerTest, TheCooldownSurvivesARestartOfTheProgram) {
@@ -133,7 +134,7 @@ TEST_F(AdsManagerTest, RemoveAdsOfOneSuppressesEveryInterstitial) {
         int shown;
     };
     const Case cases[] = {
-        {std::nullopt, true, true, 1}, {0, true, true, 1}, {2, true, true, 1},  {1, true, true, 0},
+        {std::nullopt, true, true, 1},  {0, true, true, 1},  {2, true, true, 1},   {1, true, true, 0},
         {std::nullopt, false, true, 0}, {0, true, false, 0}, {1, false, false, 0},
     };
     for (const auto& c : cases) {
@@ -146,9 +147,8 @@ TEST_F(AdsManagerTest, RemoveAdsOfOneSuppressesEveryInterstitial) {
         ads->interstitialLoaded = c.loaded;
         ads->interstitialsShown = 0;
         manager->ShowInterstitialAds();
-        EXPECT_EQ(ads->interstitialsShown, c.shown)
-            << (c.removeAds ? std::to_string(*c.removeAds) : "missing") << " allowed " << c.allowed << " loaded "
-            << c.loaded;
+        EXPECT_EQ(ads->interstitialsShown, c.shown) << (c.removeAds ? std::to_string(*c.removeAds) : "missing")
+                                                    << " allowed " << c.allowed << " loaded " << c.loaded;
     }
 }
 

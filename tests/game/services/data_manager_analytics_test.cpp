@@ -1,25 +1,23 @@
 // The analytics half of the data manager: every event as both services receive it, the day counters, the start.
-#include "game/data_manager.h"
-
-#include <gtest/gtest.h>
-
-#include "game/support/run_start.h"
-
 #include <climits>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/services/local_analytics.h"
 #include "engine/services/services.h"
+#include "game/data_manager.h"
+#include "game/item/inventory_manager.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_texts.h"
-#include "game/services/analytics_texts.h"
 #include "game/run/level_manager.h"
-#include "game/item/inventory_manager.h"
-#include "kaddo/inventory_controller.h"
+#include "game/services/analytics_texts.h"
+#include "game/support/run_start.h"
 #include "game/support/shop_stock.h"
+#include "kaddo/inventory_controller.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 
@@ -90,30 +88,41 @@ TEST_F(DataManagerTest, EveryEventGoesToBothServicesWithItsParametersInOrder) {
         Lines sent;
     };
     const Case cases[] = {
-        {"won run", [](DataManager& m) { m.GameFinished(true); },
+        {"won run",
+         [](DataManager& m) { m.GameFinished(true); },
          {R"(progression.Progression {"type":"progression","status":"Complete","progression":["GameFinished","Win"],"score":5})",
           R"(events.Record {"event":"GameFinished","parameters":{"finishedStatus":"Win","totalDay":5}})", kFlush}},
-        {"lost run", [](DataManager& m) { m.GameFinished(false); },
+        {"lost run",
+         [](DataManager& m) { m.GameFinished(false); },
          {R"(progression.Progression {"type":"progression","status":"Complete","progression":["GameFinished","Lose"],"score":5})",
           R"(events.Record {"event":"GameFinished","parameters":{"finishedStatus":"Lose","totalDay":5}})", kFlush}},
-        {"energy left", [](DataManager& m) { m.EnergyLeft(); },
+        {"energy left",
+         [](DataManager& m) { m.EnergyLeft(); },
          {R"(progression.Progression {"type":"progression","status":"Complete","progression":["EnergyDayEnd","7","5"]})",
           R"(events.Record {"event":"EnergyDayEnd","parameters":{"energyLeft":7,"totalDay":5}})", kFlush}},
-        {"shop refresh", [](DataManager& m) { m.RefreshShop(); },
+        {"shop refresh",
+         [](DataManager& m) { m.RefreshShop(); },
          {R"(progression.Design {"type":"design","eventId":"RefreshShop","value":5.0})",
           R"(events.Record {"event":"RefreshShop","parameters":{"totalDay":5}})", kFlush}},
-        {"tool upgrade: the name goes only to the event service", [](DataManager& m) { m.UpgradeTools("Iron Hoe"); },
+        {"tool upgrade: the name goes only to the event service",
+         [](DataManager& m) { m.UpgradeTools("Iron Hoe"); },
          {R"(progression.Design {"type":"design","eventId":"UpgradeTools","value":5.0})",
           R"(events.Record {"event":"UpgradeTools","parameters":{"itemName":"Iron Hoe","totalDay":5}})", kFlush}},
-        {"quest taken", [](DataManager& m) { m.Quest("start", "Mira", 2); },
+        {"quest taken",
+         [](DataManager& m) { m.Quest("start", "Mira", 2); },
          {R"(progression.Progression {"type":"progression","status":"Start","progression":["Mira","2"],"score":5})",
-          R"(events.Record {"event":"QuestStart","parameters":{"characterName":"Mira","level":2,"totalDay":5}})", kFlush}},
-        {"quest handed in", [](DataManager& m) { m.Quest("completed", "Mira", 3); },
+          R"(events.Record {"event":"QuestStart","parameters":{"characterName":"Mira","level":2,"totalDay":5}})",
+          kFlush}},
+        {"quest handed in",
+         [](DataManager& m) { m.Quest("completed", "Mira", 3); },
          {R"(progression.Progression {"type":"progression","status":"Complete","progression":["Mira","3"],"score":5})",
-          R"(events.Record {"event":"QuestCompleted","parameters":{"characterName":"Mira","level":3,"totalDay":5}})", kFlush}},
-        {"quest failed", [](DataManager& m) { m.Quest("fail", "Mira", 0); },
+          R"(events.Record {"event":"QuestCompleted","parameters":{"characterName":"Mira","level":3,"totalDay":5}})",
+          kFlush}},
+        {"quest failed",
+         [](DataManager& m) { m.Quest("fail", "Mira", 0); },
          {R"(progression.Progression {"type":"progression","status":"Fail","progression":["Mira","0"],"score":5})",
-          R"(events.Record {"event":"QuestFail","parameters":{"characterName":"Mira","level":0,"totalDay":5}})", kFlush}},
+          R"(events.Record {"event":"QuestFail","parameters":{"characterName":"Mira","level":0,"totalDay":5}})",
+          kFlush}},
         {"quest status with a capital letter", [](DataManager& m) { m.Quest("Start", "Mira", 2); }, {}},
         {"empty quest status", [](DataManager& m) { m.Quest("", "Mira", 2); }, {}},
         {"counters send nothing during the day",
@@ -146,22 +155,29 @@ TEST_F(DataManagerTest, DayEndSendsTheDayThenEachSummaryInFirstUseOrderAndClears
     manager->DayEnd();
     const Lines expected = {
         R"(progression.Progression {"type":"progression","status":"Complete","progression":["DayEnd","5","40"]})",
-        R"(events.Record {"event":"DayEnd","parameters":{"totalDay":5,"totalCoin":40}})", kFlush,
+        R"(events.Record {"event":"DayEnd","parameters":{"totalDay":5,"totalCoin":40}})",
+        kFlush,
         R"(progression.Progression {"type":"progression","status":"Complete","progression":["EnergyDayEnd","7","5"]})",
-        R"(events.Record {"event":"EnergyDayEnd","parameters":{"energyLeft":7,"totalDay":5}})", kFlush,
+        R"(events.Record {"event":"EnergyDayEnd","parameters":{"energyLeft":7,"totalDay":5}})",
+        kFlush,
         R"(progression.Design {"type":"design","eventId":"ItemUsage:TotalDay_5:b","value":2.0})",
-        R"(events.Record {"event":"ItemUsage","parameters":{"totalDay":5,"itemName":"b","totalItem":2}})", kFlush,
+        R"(events.Record {"event":"ItemUsage","parameters":{"totalDay":5,"itemName":"b","totalItem":2}})",
+        kFlush,
         R"(progression.Design {"type":"design","eventId":"ItemUsage:TotalDay_5:a","value":1.0})",
-        R"(events.Record {"event":"ItemUsage","parameters":{"totalDay":5,"itemName":"a","totalItem":1}})", kFlush,
+        R"(events.Record {"event":"ItemUsage","parameters":{"totalDay":5,"itemName":"a","totalItem":1}})",
+        kFlush,
         R"(progression.Design {"type":"design","eventId":"ItemUsage:TotalDay_5:c","value":1.0})",
-        R"(events.Record {"event":"ItemUsage","parameters":{"totalDay":5,"itemName":"c","totalItem":1}})", kFlush,
+        R"(events.Record {"event":"ItemUsage","parameters":{"totalDay":5,"itemName":"c","totalItem":1}})",
+        kFlush,
         R"(progression.Design {"type":"design","eventId":"ConsumeableUsage:TotalDay_5:Berry","value":10.0})",
         R"(events.Record {"event":"ConsumeableUsage","parameters":{"totalDay":5,"itemName":"Berry","totalEnergyRestored":10}})",
         kFlush,
         R"(progression.Design {"type":"design","eventId":"BuyItem:TotalDay_5:Seed","value":2.0})",
-        R"(events.Record {"event":"BuyItem","parameters":{"totalDay":5,"itemName":"Seed","totalItem":2}})", kFlush,
+        R"(events.Record {"event":"BuyItem","parameters":{"totalDay":5,"itemName":"Seed","totalItem":2}})",
+        kFlush,
         R"(progression.Design {"type":"design","eventId":"SellItem:TotalDay_5:Corn","value":1.0})",
-        R"(events.Record {"event":"SellItem","parameters":{"totalDay":5,"itemName":"Corn","totalItem":1}})", kFlush,
+        R"(events.Record {"event":"SellItem","parameters":{"totalDay":5,"itemName":"Corn","totalItem":1}})",
+        kFlush,
     };
     EXPECT_EQ(Take(), expected);
     EXPECT_TRUE(manager->dictTotalItemUse.Empty());
@@ -194,9 +210,8 @@ TEST(DayCounterTest, NamesAreExactOrderIsFirstUseAndSumsSaturate) {
 }
 
 TEST_F(DataManagerTest, StartsTheServicesOnceAndAReloadedCopyDestroysItselfKeepingTheCounters) {
-    h.engine.RegisterScene(0, "Title", [](engine::Engine& e) {
-        e.CreateObject("DataManager")->AddComponent<DataManager>();
-    });
+    h.engine.RegisterScene(0, "Title",
+                           [](engine::Engine& e) { e.CreateObject("DataManager")->AddComponent<DataManager>(); });
     ASSERT_TRUE(h.engine.LoadSceneNow(0));
     h.Step(2);
     DataManager* first = DataManager::instance.Get();
@@ -249,8 +264,11 @@ TEST_F(DataManagerTest, APowersGameFinishedReportsTheRunThroughTheAnalyticsManag
     journal->clear();
     h.log.Clear();
     power->GameFinished(true);
-    EXPECT_EQ(Take(), (Lines{R"(progression.Progression {"type":"progression","status":"Complete","progression":["GameFinished","Win"],"score":5})",
-                             R"(events.Record {"event":"GameFinished","parameters":{"finishedStatus":"Win","totalDay":5}})", kFlush}));
+    EXPECT_EQ(
+        Take(),
+        (Lines{
+            R"(progression.Progression {"type":"progression","status":"Complete","progression":["GameFinished","Win"],"score":5})",
+            R"(events.Record {"event":"GameFinished","parameters":{"finishedStatus":"Win","totalDay":5}})", kFlush}));
     EXPECT_TRUE(h.log.Problems().empty());
 }
 

@@ -1,8 +1,8 @@
 // Plays a day start of the farm scene through the pointer, as a player taps through its pop-ups.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"

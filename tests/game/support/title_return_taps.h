@@ -1,8 +1,8 @@
 // Pointer walks between the title and the farm: a program start, a night, the way back to the title and a Continue.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"

@@ -1,25 +1,25 @@
 // The tutorial: stepping through the steps, the two checkers frame by frame, the presetters, and a whole run of
 // the authored sequence over the farm ending with the stored finished mark.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/settings/stored_settings.h"
+#include "game/content/item_catalog.h"
 #include "game/data_manager.h"
 #include "game/farming/tiles_controller.h"
 #include "game/item/inventory_manager.h"
-#include "game/content/item_catalog.h"
 #include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
-#include "support/farm_test_scene.h"
 #include "game/tutorial/tutorial_builder.h"
 #include "game/tutorial/tutorial_checkers.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_presetters.h"
 #include "game/tutorial/tutorial_texts.h"
 #include "kaddo/inventory_controller.h"
+#include "support/farm_test_scene.h"
 #include "support/harness.h"
 
 namespace {

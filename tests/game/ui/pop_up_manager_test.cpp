@@ -1,14 +1,15 @@
 // The pop-ups of the day and the week in the built farm: their texts, the shown-tests and the cloud transition.
+#include "game/ui/pop_up_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "../scenes/farm_scene_fixture.h"
 #include "game/content/item_catalog.h"
 #include "game/power/power_controller.h"
-#include "kaddo/inventory_controller.h"
-#include "game/ui/pop_up_manager.h"
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_texts.h"
+#include "kaddo/inventory_controller.h"
 
 namespace {
 
@@ -68,12 +69,15 @@ TEST_F(FarmSceneTest, OnlyTheBlockingPopUpsAndPanelsCountAsShown) {
     game::UIManager& ui = *scene.ui.Get();
     ASSERT_FALSE(pops.IsUIShown());
     ASSERT_FALSE(ui.IsUIShown());
-    const std::pair<engine::SceneObject*, bool> cases[] = {
-        {&pops.popReward->GetObject(), true},  {&pops.popGift->GetObject(), true},
-        {&pops.popNews->GetObject(), true},    {pops.objNextDay.Get(), true},
-        {&pops.rent->GetObject(), true},       {pops.objRentInfo.Get(), false},
-        {&pops.popConfirmNextDay->GetObject(), false}, {&pops.popEndOfWeek->GetObject(), false},
-        {pops.objCurrentQuest.Get(), false}};
+    const std::pair<engine::SceneObject*, bool> cases[] = {{&pops.popReward->GetObject(), true},
+                                                           {&pops.popGift->GetObject(), true},
+                                                           {&pops.popNews->GetObject(), true},
+                                                           {pops.objNextDay.Get(), true},
+                                                           {&pops.rent->GetObject(), true},
+                                                           {pops.objRentInfo.Get(), false},
+                                                           {&pops.popConfirmNextDay->GetObject(), false},
+                                                           {&pops.popEndOfWeek->GetObject(), false},
+                                                           {pops.objCurrentQuest.Get(), false}};
     for (const auto& [object, blocks] : cases) {
         object->SetActive(true);
         EXPECT_EQ(pops.IsUIShown(), blocks) << object->GetName();

@@ -1,12 +1,12 @@
 // The per-frame figures of the head-up display and its read-outs.
 #include "game/ui/hud/hud_controller.h"
 
-#include "game/services/ads_manager.h"
 #include "game/game_manager.h"
 #include "game/item/inventory_manager.h"
-#include "game/run/level_manager.h"
 #include "game/module/peltro_module.h"
 #include "game/power/power_controller.h"
+#include "game/run/level_manager.h"
+#include "game/services/ads_manager.h"
 #include "game/ui/ui_texts.h"
 
 namespace game {

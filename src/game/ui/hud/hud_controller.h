@@ -15,11 +15,11 @@ public:
     HUDController(const HUDController&) = delete;
     HUDController& operator=(const HUDController&) = delete;
 
-    engine::Handle<engine::SceneObject> objQuest;       ///< the quest icon
-    engine::Handle<engine::SceneObject> objNotifDots;   ///< shown while a rewarded ad can be watched
-    engine::Handle<engine::Image> imgEvent;             ///< the day's event icon
-    engine::Handle<engine::Image> imgChecker;           ///< catches taps while a tool other than the hand is held
-    engine::Handle<engine::Text> txtDay;                ///< days left in the week
+    engine::Handle<engine::SceneObject> objQuest;      ///< the quest icon
+    engine::Handle<engine::SceneObject> objNotifDots;  ///< shown while a rewarded ad can be watched
+    engine::Handle<engine::Image> imgEvent;            ///< the day's event icon
+    engine::Handle<engine::Image> imgChecker;          ///< catches taps while a tool other than the hand is held
+    engine::Handle<engine::Text> txtDay;               ///< days left in the week
     engine::Handle<engine::Text> txtTotalDay;
     engine::Handle<engine::Text> txtCash;
     engine::Handle<engine::Text> txtRent;

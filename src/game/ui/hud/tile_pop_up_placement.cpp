@@ -38,8 +38,8 @@ void TilePopUpPlacement::Place() {
         if (child->ActiveSelf() && child->GetName() != kWideInfoNames[0] && child->GetName() != kWideInfoNames[1])
             cells.push_back(child);
     for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i]->localPosition = {(static_cast<float>(i) - static_cast<float>(cells.size() - 1) / 2) * fltCellPitch,
-                                   0, cells[i]->localPosition.z};
+        cells[i]->localPosition = {(static_cast<float>(i) - static_cast<float>(cells.size() - 1) / 2) * fltCellPitch, 0,
+                                   cells[i]->localPosition.z};
 
     const engine::SceneObject* tile = pop.Parent();
     const engine::Vec3 centre = tile ? tile->Position() : pop.Position();

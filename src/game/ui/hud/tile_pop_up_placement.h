@@ -15,11 +15,11 @@ public:
     TilePopUpPlacement& operator=(const TilePopUpPlacement&) = delete;
 
     engine::Handle<engine::SceneObject> face;  ///< the child carrying the pop-up's pictures, placed and scaled
-    float fltArtHeight = 0.42f;   ///< the pop-up's height in world units at scale 1
-    float fltTileHalf = 0.5f;     ///< half a tile: the pop-up clears its tile's edge
-    float fltGap = 0.05f;         ///< world units between the tile's edge and the pop-up at scale 1
-    float fltMinPixels = 48;      ///< the least screen height the pop-up is drawn at
-    float fltCellPitch = 0.45f;   ///< world units between the centres of two cells of the row at scale 1
+    float fltArtHeight = 0.42f;                ///< the pop-up's height in world units at scale 1
+    float fltTileHalf = 0.5f;                  ///< half a tile: the pop-up clears its tile's edge
+    float fltGap = 0.05f;                      ///< world units between the tile's edge and the pop-up at scale 1
+    float fltMinPixels = 48;                   ///< the least screen height the pop-up is drawn at
+    float fltCellPitch = 0.45f;                ///< world units between the centres of two cells of the row at scale 1
 
     /// Places the face for the current camera and HUD; the per-frame call runs it.
     void Place();

@@ -4,8 +4,8 @@
 #include "engine/log.h"
 #include "engine/services/ads.h"
 #include "engine/services/services.h"
-#include "game/services/ads_manager.h"
 #include "game/game_manager.h"
+#include "game/services/ads_manager.h"
 #include "game/ui/iap/iap_texts.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 #include "game/ui/iap/iap_ui_controller.h"
 
 #include "game/game_manager.h"
-#include "game/run/level_manager.h"
 #include "game/module/peltro_module.h"
+#include "game/run/level_manager.h"
 
 namespace game {
 

@@ -29,10 +29,10 @@ struct Pack {
 };
 // Smallest first, as the player reads the row.
 constexpr std::array<Pack, 5> kPacks = {{{product::cash_50, "50"},
-                                          {product::cash_150, "150"},
-                                          {product::cash_400, "400"},
-                                          {product::cash_830, "830"},
-                                          {product::cash_1650, "1650"}}};
+                                         {product::cash_150, "150"},
+                                         {product::cash_400, "400"},
+                                         {product::cash_830, "830"},
+                                         {product::cash_1650, "1650"}}};
 
 ProductController& MakeEntry(engine::SceneObject& row, const std::string& name, const std::string& amount,
                              const std::string& buttonLabel, const std::string& priceText) {
@@ -89,15 +89,13 @@ StoreScreen BuildStoreScreen(engine::SceneObject& canvas) {
         w::ShadedPanel(canvas, "StorePanel", 60, "ui_panel", Color{0.75f, 0.85f, 0.7f, 1}, "Store");
     w::AddText(w::Rect(panel, "Title", {0.5f, 1}, {0, -40}, {400, 60}), "Store", 40);
     const engine::Handle<engine::SceneObject> panelHandle(&panel);
-    w::AddButton(panel, "Close", "X", {1, 1}, {-40, -40}, {56, 56})
-        .onClick.AddListener(&panel, [panelHandle] {
-            if (auto* p = panelHandle.Get()) p->SetActive(false);
-        });
+    w::AddButton(panel, "Close", "X", {1, 1}, {-40, -40}, {56, 56}).onClick.AddListener(&panel, [panelHandle] {
+        if (auto* p = panelHandle.Get()) p->SetActive(false);
+    });
 
     engine::SceneObject& readOut = w::Rect(panel, "Balance", {0, 1}, {200, -40}, {360, 50});
     auto* ui = readOut.AddComponent<IAPUIController>();
-    w::AddImage(w::Rect(readOut, "CoinIcon", {0, 0.5f}, {20, 0}, {32, 32}), "icon_coin", Color{1, 0.85f, 0.2f, 1},
-                "$")
+    w::AddImage(w::Rect(readOut, "CoinIcon", {0, 0.5f}, {20, 0}, {32, 32}), "icon_coin", Color{1, 0.85f, 0.2f, 1}, "$")
         .raycastTarget = false;
     ui->txtCurrency = &w::AddText(w::Rect(readOut, "Coins", {0, 0.5f}, {90, 0}, {100, 40}), "0", 24);
     w::AddImage(w::Rect(readOut, "CashIcon", {0, 0.5f}, {200, 0}, {32, 32}), "icon_cash", kCashColour, "C")
@@ -115,8 +113,8 @@ StoreScreen BuildStoreScreen(engine::SceneObject& canvas) {
     store->uiController = ui;
     const engine::Handle<IAPManager> storeHandle(store);
 
-    ProductController& rewarded = MakeEntry(row, "FreeCash", "+" + std::to_string(store->intRewardedCash), "Watch",
-                                            "FREE");
+    ProductController& rewarded =
+        MakeEntry(row, "FreeCash", "+" + std::to_string(store->intRewardedCash), "Watch", "FREE");
     rewarded.isRewarded = true;
     const engine::Handle<ProductController> rewardedHandle(&rewarded);
     rewarded.btnBuy->onClick.AddListener(&rewarded, [rewardedHandle] {

@@ -42,16 +42,16 @@ InventoryUIController* BuildBagScreen(engine::SceneObject& canvas, Torvane::Kadd
 
     engine::SceneObject* info = sw::Widget(*frame, "Info", {1, 1}, {-30, -80}, {280, 400}, {1, 1});
     sw::AddImage(*info, "panel_info", engine::Color{1, 1, 1, 0.5f});
-    screen->txtItemNameInfo =
-        sw::AddText(*sw::Widget(*info, "Name", {0.5f, 1}, {0, -30}, {260, 44}), "", 28);
-    auto* description = sw::AddText(*sw::Widget(*info, "Description", {0.5f, 1}, {0, -60}, {250, 320}, {0.5f, 1}),
-                                    "", 20, engine::HAlign::Left);
+    screen->txtItemNameInfo = sw::AddText(*sw::Widget(*info, "Name", {0.5f, 1}, {0, -30}, {260, 44}), "", 28);
+    auto* description = sw::AddText(*sw::Widget(*info, "Description", {0.5f, 1}, {0, -60}, {250, 320}, {0.5f, 1}), "",
+                                    20, engine::HAlign::Left);
     description->valign = engine::VAlign::Top;
     screen->txtItemInfo = description;
 
     engine::SceneObject* close = sw::Widget(*frame, "CloseButton", {1, 0}, {-30, 24}, {160, 52}, {1, 0});
-    sw::AddButton(*close, "button_close", std::string(it::kClose))
-        ->onClick.AddListener(screen, [screen] { screen->Toggle(); });
+    sw::AddButton(*close, "button_close", std::string(it::kClose))->onClick.AddListener(screen, [screen] {
+        screen->Toggle();
+    });
 
     panel->SetActive(false);
     return screen;
@@ -67,9 +67,9 @@ public:
     BarFitter(const BarFitter&) = delete;
     BarFitter& operator=(const BarFitter&) = delete;
 
-    engine::Handle<engine::RectTransform> rectBar;        ///< the bar, resized
-    engine::Handle<engine::HorizontalLayoutGroup> row;    ///< the row whose active slots are measured
-    engine::Handle<engine::Image> imgBack;                ///< the bar's backing
+    engine::Handle<engine::RectTransform> rectBar;      ///< the bar, resized
+    engine::Handle<engine::HorizontalLayoutGroup> row;  ///< the row whose active slots are measured
+    engine::Handle<engine::Image> imgBack;              ///< the bar's backing
 
 protected:
     void Update() override {
@@ -84,7 +84,8 @@ protected:
             width += rt->sizeDelta.x;
             ++shown;
         }
-        if (shown > 0) width += layout->padding.left + layout->padding.right + layout->spacing * static_cast<float>(shown - 1);
+        if (shown > 0)
+            width += layout->padding.left + layout->padding.right + layout->spacing * static_cast<float>(shown - 1);
         bar->sizeDelta.x = width;
         if (engine::Image* back = imgBack.Get(); back && back->IsEnabled() != (shown > 0)) back->SetEnabled(shown > 0);
     }
@@ -122,13 +123,13 @@ ToolUIController* BuildBar(engine::SceneObject& canvas, Torvane::Kaddo::Inventor
     engine::SceneObject* poolObject = canvas.GetEngine().CreateObject(name + "Pool", root);
     auto* holder = poolObject->AddComponent<SlotTemplateHolder>();
     const engine::Handle<ToolUIController> owner(bar);
-    holder->prefab = engine::Prefab{name + "Slot", [owner, parts](engine::SceneObject& o) {
-                                        auto* slot = sw::DressSlot<ItemUIController>(o, parts, "");
-                                        slot->inventoryUI = owner;
-                                        o.GetComponent<engine::Button>()->onClick.AddListener(
-                                            slot, [slot] { slot->OnUse(); });
-                                        o.AddComponent<PoolerObject>();
-                                    }};
+    holder->prefab =
+        engine::Prefab{name + "Slot", [owner, parts](engine::SceneObject& o) {
+                           auto* slot = sw::DressSlot<ItemUIController>(o, parts, "");
+                           slot->inventoryUI = owner;
+                           o.GetComponent<engine::Button>()->onClick.AddListener(slot, [slot] { slot->OnUse(); });
+                           o.AddComponent<PoolerObject>();
+                       }};
     auto* pool = poolObject->AddComponent<PoolerContainer>();
     pool->prefabs = {&holder->prefab};
     pool->parent = row;

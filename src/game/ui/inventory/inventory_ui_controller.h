@@ -19,7 +19,7 @@ public:
     InventoryUIController& operator=(const InventoryUIController&) = delete;
 
     engine::Handle<Torvane::Kaddo::InventoryController> inventory;  ///< the inventory shown (the bag)
-    std::vector<engine::Handle<ItemUIController>> arrItemUI;       ///< the authored slots, in grid order
+    std::vector<engine::Handle<ItemUIController>> arrItemUI;        ///< the authored slots, in grid order
     engine::Handle<engine::Text> txtItemNameInfo;                   ///< may be missing: then nothing is described
     engine::Handle<engine::Text> txtItemInfo;
     std::vector<std::string> arrStrFilter;          ///< authored flag words; nothing reads them

@@ -23,8 +23,8 @@ public:
     engine::Handle<InventoryUIController> inventoryUI;  ///< the list screen that owns the slot
     engine::Handle<engine::Image> imgBg;
     engine::Handle<engine::Image> imgIcon;
-    engine::Handle<engine::Text> txtAmount;  ///< its parent object is the amount badge
-    engine::Handle<engine::Text> txtEnergy;  ///< optional: a tool's energy cost
+    engine::Handle<engine::Text> txtAmount;               ///< its parent object is the amount badge
+    engine::Handle<engine::Text> txtEnergy;               ///< optional: a tool's energy cost
     engine::Handle<engine::SceneObject> objDetailButton;  ///< optional
     engine::Handle<engine::SceneObject> objUseButton;     ///< optional: shown for food
     engine::Handle<engine::SceneObject> objLock;          ///< the lock picture; may be missing

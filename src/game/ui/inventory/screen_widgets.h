@@ -30,7 +30,8 @@ inline engine::SceneObject* Stretched(engine::SceneObject& parent, const std::st
     return o;
 }
 
-inline engine::Image* AddImage(engine::SceneObject& o, const std::string& sprite, engine::Color color = engine::Color::White()) {
+inline engine::Image* AddImage(engine::SceneObject& o, const std::string& sprite,
+                               engine::Color color = engine::Color::White()) {
     auto* img = o.AddComponent<engine::Image>();
     img->sprite = sprite;
     img->label = sprite;

@@ -15,11 +15,11 @@ class ToolUIController : public InventoryUIController {
 public:
     ToolUIController() = default;
 
-    engine::Handle<PoolerContainer> poolItem;             ///< copies of the slot template
-    std::vector<std::string> arrStrTools;                 ///< the bar's flags, in the order their stacks are listed
-    engine::Handle<engine::SceneObject> objSeedInfo;      ///< optional hint shown while the bag holds a seed
+    engine::Handle<PoolerContainer> poolItem;                 ///< copies of the slot template
+    std::vector<std::string> arrStrTools;                     ///< the bar's flags, in the order their stacks are listed
+    engine::Handle<engine::SceneObject> objSeedInfo;          ///< optional hint shown while the bag holds a seed
     std::vector<engine::Handle<ItemUIController>> listItems;  ///< slots in use, in the order they were taken
-    bool isStart = false;                                 ///< the first-time set-up has run; never resets
+    bool isStart = false;                                     ///< the first-time set-up has run; never resets
 
     /// Adds slots for the stacks that no slot shows yet.
     void SpawnItem() override;

@@ -6,8 +6,8 @@
 
 #include "engine/settings/stored_settings.h"
 #include "game/game_manager.h"
-#include "game/run/level_manager.h"
 #include "game/module/peltro_module.h"
+#include "game/run/level_manager.h"
 #include "game/ui/ui_texts.h"
 
 namespace game {

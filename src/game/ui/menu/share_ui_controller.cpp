@@ -3,14 +3,13 @@
 
 #include "engine/log.h"
 #include "engine/services/services.h"
-#include "game/run/level_manager.h"
 #include "game/module/peltro_module.h"
 #include "game/npc/npc_data.h"
+#include "game/run/level_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_texts.h"
 
 namespace game {
-
 
 namespace {
 void Put(const engine::Handle<engine::Text>& label, std::string text) {
@@ -42,8 +41,8 @@ void ShareUIController::Hide() {
 void ShareUIController::SetStatistic() {
     const LevelManager* level = LevelManager::instance.Get();
     if (!level) return;
-    Put(txtHeadDay, std::string(ui_texts::kStatisticWithin) + std::to_string(level->intTotalDay) +
-                        std::string(ui_texts::kDays));
+    Put(txtHeadDay,
+        std::string(ui_texts::kStatisticWithin) + std::to_string(level->intTotalDay) + std::string(ui_texts::kDays));
     Put(txtHighestBalance, PeltroModule::ConvertCurency(level->intHighestMoney));
     Put(txtTotalBalance, PeltroModule::ConvertCurency(level->intTotalMoney));
 }

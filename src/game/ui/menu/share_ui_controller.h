@@ -36,7 +36,6 @@ public:
     std::vector<std::string> arrSprHeart;         ///< by relation level, 0 to 5
     engine::Handle<engine::Text> txtShareResult;  ///< where the picture went, or why it did not
 
-
     void Show();
     void Hide();
     void ToggleStatistic();

@@ -3,8 +3,8 @@
 #include "game/ui/quest/quest_hud_controller.h"
 
 #include "engine/log.h"
-#include "game/run/level_manager.h"
 #include "game/npc/npc_data.h"
+#include "game/run/level_manager.h"
 #include "game/ui/quest/quest_texts.h"
 
 namespace game {

@@ -20,15 +20,15 @@ public:
     QuestHUDController(const QuestHUDController&) = delete;
     QuestHUDController& operator=(const QuestHUDController&) = delete;
 
-    engine::Handle<engine::SceneObject> objNotif;  ///< notification dot
+    engine::Handle<engine::SceneObject> objNotif;         ///< notification dot
     engine::Handle<engine::RectTransform> rectOpenQuest;  ///< the window; its height is set when it folds
     engine::Handle<engine::Image> imgAvatar;
-    engine::Handle<engine::Button> btnSubmit;      ///< its click is bound in the scene
-    engine::Handle<PoolerContainer> pooler;        ///< pool of request lines
+    engine::Handle<engine::Button> btnSubmit;       ///< its click is bound in the scene
+    engine::Handle<PoolerContainer> pooler;         ///< pool of request lines
     engine::Handle<engine::TweenAnimation> dtShow;  ///< unfolds the window
     engine::Handle<engine::TweenAnimation> dtHide;  ///< folds the window
     std::vector<engine::Handle<RequestQuestController>> listRequest;
-    bool isShow = false;  ///< unfolded; changed only by the window's animation events through SetShow
+    bool isShow = false;                 ///< unfolded; changed only by the window's animation events through SetShow
     QuestData* questSelected = nullptr;  ///< the quest the window was built for
 
     /// Folds or unfolds the window.

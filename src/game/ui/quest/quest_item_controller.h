@@ -24,10 +24,10 @@ public:
     engine::Handle<PoolerContainer> poolRequest;  ///< the pool of the card's request lines
     engine::Handle<engine::Image> imgFrame;       ///< relation frame
     engine::Handle<engine::Image> imgAvatar;
-    engine::Handle<engine::Image> imgIcon;        ///< reward icon
+    engine::Handle<engine::Image> imgIcon;  ///< reward icon
     engine::Handle<engine::Text> txtRelationLevel;
     engine::Handle<engine::Text> txtRewardInfo;
-    std::vector<std::string> sprFrames;           ///< frames for relation levels 0 to 5
+    std::vector<std::string> sprFrames;  ///< frames for relation levels 0 to 5
     std::vector<engine::Handle<RequestQuestController>> listRequest;
 
     [[nodiscard]] NPCData* npc() const { return npc_; }

@@ -9,8 +9,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/typewriter.h"
 #include "engine/ui/widgets.h"
-#include "game/run/level_manager.h"
 #include "game/module/pooler_container.h"
+#include "game/run/level_manager.h"
 #include "game/ui/panel_shade.h"
 #include "game/ui/pop_up_controller.h"
 #include "game/ui/quest/quest_hud_controller.h"
@@ -61,8 +61,8 @@ engine::Text* Label(engine::SceneObject& parent, const std::string& name, Vec2 a
     return label;
 }
 
-engine::Button* PushButton(engine::SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
-                           Vec2 position, const std::string& text) {
+engine::Button* PushButton(engine::SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
+                           const std::string& text) {
     auto* o = Widget(parent, name, anchor, size, position);
     auto* img = o->AddComponent<engine::Image>();
     img->sprite = "Button";
@@ -83,7 +83,8 @@ void BuildRequestLine(engine::SceneObject& root, bool counting) {
 }
 
 const engine::Prefab& RequestLinePrefab(bool counting) {
-    static const engine::Prefab kCardLine{"RequestLine", [](engine::SceneObject& root) { BuildRequestLine(root, false); }};
+    static const engine::Prefab kCardLine{"RequestLine",
+                                          [](engine::SceneObject& root) { BuildRequestLine(root, false); }};
     static const engine::Prefab kWindowLine{"RequestLineCount",
                                             [](engine::SceneObject& root) { BuildRequestLine(root, true); }};
     return counting ? kWindowLine : kCardLine;

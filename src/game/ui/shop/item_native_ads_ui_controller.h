@@ -20,11 +20,11 @@ public:
     // ---- authored fields ----
     engine::Handle<engine::Image> imgIcon;  ///< shows the ad's icon
     engine::Handle<engine::Text> txtHeadline;
-    engine::Handle<engine::Text> txtAds;    ///< the ad's call to action
+    engine::Handle<engine::Text> txtAds;  ///< the ad's call to action
 
     // ---- not authored ----
     std::shared_ptr<engine::services::NativeAd> nativeAd;  ///< the loaded ad; empty once destroyed
-    int intSibling = 0;     ///< the list position taken once the ad has loaded
+    int intSibling = 0;                                    ///< the list position taken once the ad has loaded
     bool isLoadAd = false;  ///< an ad arrived and waits for the per-frame step to show it
 
     /// Shows the slot and starts loading a new ad (the held one is destroyed) for position `_intSibling`.

@@ -231,8 +231,8 @@ void ItemShopUIController::OnClickBuy() {
         return;
     }
     // An expansion goes past a full bag, but not past its own limit: one that can grow no further is full too.
-    const bool fits = ShopUIController::IsExpansion(*definition) ? shop->CanGrow(*definition)
-                                                                 : bag->CanAddItem(definition, 1);
+    const bool fits =
+        ShopUIController::IsExpansion(*definition) ? shop->CanGrow(*definition) : bag->CanAddItem(definition, 1);
     if (!fits) {
         shop->ShowInfoBagIsFull();
         return;

@@ -34,7 +34,7 @@ public:
     std::string sprSelected;
     std::string sprUnSelected;
     std::string sprLock;
-    engine::Handle<engine::Button> button;  ///< its click is bound to OnClick
+    engine::Handle<engine::Button> button;         ///< its click is bound to OnClick
     engine::Handle<engine::SceneObject> objStock;  ///< the stock badge
     engine::Handle<engine::SceneObject> objPrice;  ///< the price row
     engine::Handle<engine::SceneObject> objLock;   ///< the lock overlay

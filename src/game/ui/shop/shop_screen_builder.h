@@ -9,8 +9,8 @@ namespace game {
 
 /// What the farm scene may change before building the shop; the defaults make the usual screen.
 struct ShopScreenOptions {
-    int intBuySlots = 5;    ///< the first three open in a new run, the rest locked until the stock grows
-    int intSellSlots = 15;  ///< at least the bag's largest capacity
+    int intBuySlots = 5;          ///< the first three open in a new run, the rest locked until the stock grows
+    int intSellSlots = 15;        ///< at least the bag's largest capacity
     int intNativeAdPosition = 3;  ///< the place in the buy row the native ad takes once loaded
 };
 

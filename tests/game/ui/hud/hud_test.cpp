@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "../../scenes/farm_scene_fixture.h"
-#include "game/item/inventory_manager.h"
 #include "game/content/item_catalog.h"
+#include "game/item/inventory_manager.h"
 #include "game/module/peltro_module.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"

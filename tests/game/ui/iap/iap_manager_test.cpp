@@ -2,18 +2,18 @@
 // gone before a purchase completes, the rewarded entry's cooldown and its one video at a time.
 #include "game/ui/iap/iap_manager.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "../../services/fake_ads.h"
 #include "engine/clock/clock.h"
 #include "engine/services/local_purchases.h"
 #include "engine/services/services.h"
 #include "engine/settings/stored_settings.h"
-#include "game/services/ads_manager.h"
 #include "game/game_manager.h"
+#include "game/services/ads_manager.h"
 #include "game/ui/iap/iap_texts.h"
 #include "game/ui/iap/store_screen_builder.h"
 #include "support/harness.h"
@@ -28,7 +28,9 @@ using engine::services::RewardedResult;
 using game::IAPManager;
 using game::product;
 
-engine::DateTime At(int hour, int minute, int second) { return *engine::DateTime::From(2024, 5, 1, hour, minute, second); }
+engine::DateTime At(int hour, int minute, int second) {
+    return *engine::DateTime::From(2024, 5, 1, hour, minute, second);
+}
 
 /// A farm scene's store over the local purchase stand-in (asking Buy or Cancel) and a hand-driven ads service.
 class StoreTest : public ::testing::Test {
@@ -58,9 +60,7 @@ protected:
     }
     [[nodiscard]] game::ProductController& Entry(std::size_t i) const { return *store->arrProductController[i]; }
     [[nodiscard]] game::ProductController& Rewarded() const { return Entry(0); }
-    [[nodiscard]] bool Shown(const engine::Handle<IAPPopupController>& p) const {
-        return p->GetObject().ActiveSelf();
-    }
+    [[nodiscard]] bool Shown(const engine::Handle<IAPPopupController>& p) const { return p->GetObject().ActiveSelf(); }
 
     testing_support::TempFolder folder;
     testing_support::Harness h;

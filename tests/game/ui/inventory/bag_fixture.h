@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "game/data_manager.h"
 #include "game/item/inventory_manager.h"
 #include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
-#include <gtest/gtest.h>
-
 #include "game/support/camera_switches.h"
 #include "game/support/run_start.h"
+#include "game/support/shop_stock.h"
 #include "game/ui/inventory/item_ui_controller.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
-#include "game/support/shop_stock.h"
 #include "support/harness.h"
 
 namespace bag_test {
@@ -70,8 +70,9 @@ struct Scene {
             bag = bagObject->AddComponent<InventoryController>();
             bag->SetLimit(false);
             manager = bagObject->AddComponent<game::InventoryManager>();
-            manager->listAllItems = {&items.hand, &items.hoe,  &items.ironHoe, &items.can,  &items.berry, &items.apple,
-                                     &items.turnip, &items.seed, &items.wood,   &items.stone, &items.coin};
+            manager->listAllItems = {&items.hand,  &items.hoe,   &items.ironHoe, &items.can,
+                                     &items.berry, &items.apple, &items.turnip,  &items.seed,
+                                     &items.wood,  &items.stone, &items.coin};
             level = e.CreateObject("LevelManager")->AddComponent<game::LevelManager>();
             level->itemCoin = &items.coin;
             camera = e.CreateObject("Camera")->AddComponent<engine::CameraController>();

@@ -1,10 +1,9 @@
 // The bag screen: stacks laid on the grid with locks, slot looks, selection and description, eating, using tools.
-#include "game/ui/inventory/bag_screen_builder.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/rect_transform.h"
 #include "game/ui/inventory/bag_fixture.h"
+#include "game/ui/inventory/bag_screen_builder.h"
 #include "game/ui/inventory/inventory_texts.h"
 
 namespace {
@@ -41,7 +40,10 @@ struct GridCase {
 
 TEST(BagScreenGridTest, StacksFillTheGridInOrderThenEmptyFramesThenLocks) {
     const std::vector<GridCase> cases = {
-        {"new run bag", 13, 15, {{"A", false}, {"B", false}, {"C", false}},
+        {"new run bag",
+         13,
+         15,
+         {{"A", false}, {"B", false}, {"C", false}},
          {"A", "B", "C", "-", "-", "-", "-", "-", "-", "-", "-", "L", "L", "L", "L"}},
         {"hidden between visible", 6, 5, {{"A", false}, {"H", true}, {"B", false}}, {"A", "B", "-", "-", "L"}},
         {"two hidden in a row", 6, 5, {{"H1", true}, {"H2", true}, {"A", false}}, {"A", "-", "-", "-", "L"}},
@@ -246,8 +248,7 @@ TEST(BagScreenUseTest, UsingAToolSelectsItAndOnlyTheHandLeavesCameraAndTilesOn) 
         EXPECT_EQ(s.level->isInteractable, c.interactable);
         EXPECT_EQ(s.level->intEnergy, c.energyGained);
         // An economic item bearing "Tool" has no energy cost to show: said once per lay (opening, and after eating).
-        if (c.item == "Snack Tool")
-            s.expectedProblems.assign(2, std::string(game::inventory_texts::kToolNotTool));
+        if (c.item == "Snack Tool") s.expectedProblems.assign(2, std::string(game::inventory_texts::kToolNotTool));
         s.bag->Items().clear();
     }
 }

@@ -1,10 +1,9 @@
 // The tool and seed bars: the hand first, stacks by flag then bag order on pooled slots, removals, highlight, hint.
-#include "game/ui/inventory/bag_screen_builder.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/rect_transform.h"
 #include "game/ui/inventory/bag_fixture.h"
+#include "game/ui/inventory/bag_screen_builder.h"
 
 namespace {
 
@@ -37,7 +36,8 @@ struct Bars : bag_test::Scene {
     [[nodiscard]] static Looks Row(const ToolUIController& bar) {
         Looks out;
         for (auto* child : bar.GetObject().Find("Slots")->Children())
-            if (auto* slot = child->GetComponent<game::ItemUIController>(); slot && child->ActiveSelf()) out.push_back(Look(*slot));
+            if (auto* slot = child->GetComponent<game::ItemUIController>(); slot && child->ActiveSelf())
+                out.push_back(Look(*slot));
         return out;
     }
     [[nodiscard]] game::ItemUIController* SlotOf(const ToolUIController& bar, const std::string& name) const {

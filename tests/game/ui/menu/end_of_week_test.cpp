@@ -1,16 +1,16 @@
 // The end-of-week pop-up of the built farm: what it shows, and paying with coins or premium cash, or giving up.
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 #include "../../scenes/farm_scene_fixture.h"
 #include "game/data_manager.h"
 #include "game/module/peltro_module.h"
 #include "game/save/save_data.h"
 #include "game/support/day_start_taps.h"
-#include "support/recording_settings.h"
 #include "game/ui/menu/end_of_week_ui_controller.h"
 #include "game/ui/pop_up_manager.h"
+#include "support/recording_settings.h"
 
 namespace {
 

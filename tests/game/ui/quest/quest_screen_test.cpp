@@ -1,22 +1,23 @@
 // The quest screens over a real run: the selection leaving one villager out, the cards, taking a quest once per
 // showing, the dialogue with its typewriter, the quest window counting the bag, and completing a quest.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/services/local_analytics.h"
 #include "engine/services/services.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data_manager.h"
 #include "game/item/inventory_manager.h"
-#include "game/run/level_manager.h"
 #include "game/npc/npc_data.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
+#include "game/run/level_manager.h"
 #include "game/support/run_start.h"
+#include "game/support/shop_stock.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/quest/quest_hud_controller.h"
 #include "game/ui/quest/quest_item_controller.h"
@@ -25,7 +26,6 @@
 #include "game/ui/quest_ui_controller.h"
 #include "game/ui/ui_manager.h"
 #include "kaddo/inventory_controller.h"
-#include "game/support/shop_stock.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 
@@ -43,7 +43,8 @@ using Torvane::Kaddo::InventoryItemSettings;
 class QuestScreenTest : public ::testing::Test {
 protected:
     QuestScreenTest() {
-        services.InstallEvents(std::make_unique<engine::services::RecordingEventAnalytics>(services.Completions(), journal));
+        services.InstallEvents(
+            std::make_unique<engine::services::RecordingEventAnalytics>(services.Completions(), journal));
         services.InstallProgression(std::make_unique<engine::services::RecordingProgressionAnalytics>(journal));
         auto& e = h.engine;
         e.CreateObject("DataManager")->AddComponent<game::DataManager>();
@@ -56,10 +57,12 @@ protected:
         reward->strID = "Fertile";
         reward->sprIcon = "IconFertile";
         reward->strDescription = "Crops grow faster";
-        reward->onActivate.AddListener([this] { journalGame.push_back("reward active, level " + std::to_string(ana.intLevel)); });
+        reward->onActivate.AddListener(
+            [this] { journalGame.push_back("reward active, level " + std::to_string(ana.intLevel)); });
         powers->arrPowerController.emplace_back(reward);
 
-        for (const auto& [npc, name] : std::initializer_list<std::pair<NPCData*, const char*>>{{&ana, "Ana"}, {&bo, "Bo"}, {&cy, "Cy"}, {&dee, "Dee"}}) {
+        for (const auto& [npc, name] : std::initializer_list<std::pair<NPCData*, const char*>>{
+                 {&ana, "Ana"}, {&bo, "Bo"}, {&cy, "Cy"}, {&dee, "Dee"}}) {
             npc->strName = name;
             npc->sprAvatar = std::string("Avatar") + name;
         }
@@ -102,9 +105,7 @@ protected:
         h.Step();
         journal->clear();
     }
-    ~QuestScreenTest() override {
-        game::DataManager::instance.Reset();
-    }
+    ~QuestScreenTest() override { game::DataManager::instance.Reset(); }
 
     /// Opens the selection with `leftOut` as the villager left out.
     void Open(int leftOut) {
@@ -147,7 +148,8 @@ protected:
     testing_support::TempFolder folder;
     testing_support::Harness h;
     engine::services::Services services{h.engine, folder.Path()};
-    std::shared_ptr<engine::services::AnalyticsJournal> journal = std::make_shared<engine::services::AnalyticsJournal>();
+    std::shared_ptr<engine::services::AnalyticsJournal> journal =
+        std::make_shared<engine::services::AnalyticsJournal>();
     std::vector<std::string> journalGame;
     InventoryItem coin{InventoryItemSettings{.ItemName = "Coin", .MaxAmount = 9999}};
     InventoryItem carrot{InventoryItemSettings{.ItemName = "Carrot", .Icon = "IconCarrot", .MaxAmount = 99}};
@@ -185,8 +187,8 @@ TEST_F(QuestScreenTest, TheSelectionLeavesOneVillagerOutAndKeepsTheListOrder) {
     for (int i = 0; i < 4000; ++i) {
         screen->Initialize();
         for (int v = 0; v < 4; ++v)
-            if (std::find(screen->listOffered.begin(), screen->listOffered.end(), level->arrNPCs[static_cast<std::size_t>(v)]) ==
-                screen->listOffered.end())
+            if (std::find(screen->listOffered.begin(), screen->listOffered.end(),
+                          level->arrNPCs[static_cast<std::size_t>(v)]) == screen->listOffered.end())
                 ++outCount[static_cast<std::size_t>(v)];
     }
     for (int count : outCount) EXPECT_NEAR(count, 1000, 120);
@@ -227,7 +229,8 @@ TEST_F(QuestScreenTest, ACardTakesItsQuestOncePerShowing) {
     EXPECT_EQ(level->npcSelected, &bo);
     EXPECT_EQ(level->questSelected, &boQuest);
     EXPECT_EQ(screen->questSelected.Get(), &Card(1));
-    EXPECT_EQ(Events(), (std::vector<std::string>{R"({"event":"QuestStart","parameters":{"characterName":"Bo","level":0,"totalDay":1}})"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{
+                            R"({"event":"QuestStart","parameters":{"characterName":"Bo","level":0,"totalDay":1}})"}));
     // Bo's quest has no start lines: the screen closes at once, with the tool bars refreshed and the HUD back.
     EXPECT_FALSE(screen->GetObject().ActiveSelf());
     EXPECT_EQ(journalGame, std::vector<std::string>{"tools refreshed"});
@@ -238,7 +241,8 @@ TEST_F(QuestScreenTest, ACardTakesItsQuestOncePerShowing) {
     Open(1);
     Card(0).OnClick();
     EXPECT_EQ(level->npcSelected, &ana);
-    EXPECT_EQ(Events(), (std::vector<std::string>{R"({"event":"QuestStart","parameters":{"characterName":"Ana","level":2,"totalDay":1}})"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{
+                            R"({"event":"QuestStart","parameters":{"characterName":"Ana","level":2,"totalDay":1}})"}));
 }
 
 TEST_F(QuestScreenTest, TheDialogueTypesEachLineAndMovesOnOnAPressAndRelease) {
@@ -292,8 +296,10 @@ TEST_F(QuestScreenTest, TheQuestWindowCountsTheBagAndFolds) {
         bool submit, dot;
     };
     const Case cases[] = {
-        {0, 0, 0, false, "0/3", false, false}, {4, 2, 1, false, "4/3", true, false},
-        {4, 2, 1, true, "4/3", true, true},    {2, 2, 1, true, "2/3", false, false},
+        {0, 0, 0, false, "0/3", false, false},
+        {4, 2, 1, false, "4/3", true, false},
+        {4, 2, 1, true, "4/3", true, true},
+        {2, 2, 1, true, "2/3", false, false},
     };
     for (const Case& c : cases) {
         Hold(c.carrots, carrot);
@@ -341,7 +347,9 @@ TEST_F(QuestScreenTest, ACompletedQuestPlaysItsSuccessLinesBeforeTheReward) {
     EXPECT_FALSE(screen->popPanelQuest->GetObject().ActiveSelf());
     EXPECT_TRUE(screen->objPanelDialog->ActiveSelf());
     EXPECT_EQ(screen->typewriter->FullText(), "Wonderful.");
-    EXPECT_EQ(Events(), (std::vector<std::string>{R"({"event":"QuestCompleted","parameters":{"characterName":"Ana","level":0,"totalDay":1}})"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{
+                  R"({"event":"QuestCompleted","parameters":{"characterName":"Ana","level":0,"totalDay":1}})"}));
     EXPECT_TRUE(journalGame.empty());  // no reward while the villager speaks
     Tap();
     Tap();

@@ -1,18 +1,18 @@
 // The shop's native ad slot: where it sits while loading and once loaded, what it shows, and who destroys each ad.
 #include "game/ui/shop/item_native_ads_ui_controller.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "../../services/fake_ads.h"
 #include "engine/services/local_ads.h"
 #include "engine/services/services.h"
 #include "engine/ui/widgets.h"
 #include "game/services/ads_manager.h"
 #include "game/services/ads_texts.h"
-#include "../../services/fake_ads.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
 

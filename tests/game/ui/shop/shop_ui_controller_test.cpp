@@ -2,11 +2,11 @@
 // expansion items, the sale whose coins have nowhere to go, and the refresh.
 #include "game/ui/shop_ui_controller.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/settings/stored_settings.h"
 #include "game/data_manager.h"
@@ -32,8 +32,8 @@ using Torvane::Kaddo::InventoryItem;
 using Torvane::Kaddo::InventoryItemInstance;
 namespace texts = game::shop_texts;
 
-EconomicItemController* Economic(std::vector<std::unique_ptr<EconomicItemController>>& keep, std::string name,
-                                 int buy, int sell, std::vector<std::string> flags = {"Sellable"}, int max = 10) {
+EconomicItemController* Economic(std::vector<std::unique_ptr<EconomicItemController>>& keep, std::string name, int buy,
+                                 int sell, std::vector<std::string> flags = {"Sellable"}, int max = 10) {
     keep.push_back(std::make_unique<EconomicItemController>(Torvane::Kaddo::InventoryItemSettings{
         .ItemName = std::move(name), .Description = "Fresh.", .MaxAmount = max, .Flags = std::move(flags)}));
     keep.back()->intBuyPrice = buy;
@@ -88,7 +88,8 @@ protected:
 
     void SetBag(const std::vector<std::pair<InventoryItem*, int>>& stacks) {
         bag->Items().clear();
-        for (auto [item, amount] : stacks) bag->Items().push_back(std::make_shared<InventoryItemInstance>(item, amount));
+        for (auto [item, amount] : stacks)
+            bag->Items().push_back(std::make_shared<InventoryItemInstance>(item, amount));
     }
     /// The stock drawn from a scripted source: picks (indices into the shop list), then one amount per item.
     void Restock(std::vector<int> script) {
@@ -166,7 +167,9 @@ TEST_F(ShopTest, TheDailyStockTakesDistinctItemsInDrawOrderThenOneAmountEach) {
     };
     const std::vector<Case> cases = {
         // A repeated draw is dropped and drawn again; an item listed twice is stocked once.
-        {{apple, pear, pear, plum}, {1, 2, 0, 3, 3, 5, 4}, {{"Pear", 3}, {"Apple", 5}, {"Plum", 4}},
+        {{apple, pear, pear, plum},
+         {1, 2, 0, 3, 3, 5, 4},
+         {{"Pear", 3}, {"Apple", 5}, {"Plum", 4}},
          {L::Filled, L::Filled, L::Filled, L::Locked, L::Locked}},
         // Fewer distinct items than places, and a stack capped at the item's maximum.
         {{fig, fig}, {0, 5}, {{"Fig", 2}}, {L::Filled, L::Empty, L::Empty, L::Locked, L::Locked}},

@@ -1,12 +1,11 @@
 // The workshop: opening, selection and price texts, the upgrade sequence on the clock, locked slots, refusals.
-#include "game/ui/workshop/workshop_screen_builder.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/ui/inventory/bag_fixture.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/workshop/workshop_screen_builder.h"
 #include "game/ui/workshop/workshop_texts.h"
 
 namespace {
@@ -41,7 +40,9 @@ struct Workshop : bag_test::Scene {
         game::UIManager::instance.Reset();
     }
     [[nodiscard]] game::ItemUIController& Slot(std::size_t i) const { return *workshop->arrItemUI[i].Get(); }
-    [[nodiscard]] engine::Button& Button(std::size_t i) const { return *Slot(i).GetObject().GetComponent<engine::Button>(); }
+    [[nodiscard]] engine::Button& Button(std::size_t i) const {
+        return *Slot(i).GetObject().GetComponent<engine::Button>();
+    }
     [[nodiscard]] bool ButtonOn() const { return workshop->btnUpgrade->interactable; }
     [[nodiscard]] bool Shown(const engine::Handle<engine::SceneObject>& o) const { return o->ActiveSelf(); }
     [[nodiscard]] std::string Line() const { return workshop->txtItemInfo->GetText(); }
