@@ -1,7 +1,7 @@
 # Two front doors: `make run` plays the game, `make test` runs the whole suite under the sanitizers.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test build-release build-asan bench fuzz clean
+.PHONY: deps format run test build-release build-asan bench fuzz clean
 
 deps:
 	./scripts/install-deps
@@ -20,8 +20,12 @@ run: deps
 	cmake --build --preset release -j $(JOBS) --target farm
 	./build/release/farm $(ARGS)
 
-# The fuzz run goes first so the suite's own summary closes the output.
-test: build-asan
+# The sources must match .clang-format, checked with the one pinned version (scripts/format --fix rewrites them).
+format: deps
+	./scripts/format
+
+# The format check and the fuzz run go first so the suite's own summary closes the output.
+test: format build-asan
 	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz; \
 	else echo "clang++ is not installed: the fuzz targets are not built (the suite replays their corpora)"; fi
 	ctest --preset asan -j $(JOBS)
