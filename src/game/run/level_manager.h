@@ -203,9 +203,14 @@ private:
     // The steps of a day start, in the order IEStartDayAnimation takes them; those that wait are routines it awaits.
     /// Deactivates yesterday's event, only when its activate list ran (never in the tutorial, never after a restore).
     void EndYesterdaysEvent();
+    /// The rent message, then the rent amount it leads to; each waits while it shows.
+    // The day start's routines are all members: clang 14 cannot build a coroutine that is a free or static
+    // function under the undefined-behaviour sanitizer (the fuzz build).
+    engine::Routine IERentPopUps(engine::Handle<RentInfoController> _rent,
+                                 engine::Handle<engine::SceneObject> _rentAmount);
     /// The week's end left the rent message up: after it, the new rent, then the interstitial.
-    static engine::Routine IENewWeekRent(engine::Handle<RentInfoController> _rent,
-                                         engine::Handle<engine::SceneObject> _rentAmount);
+    engine::Routine IENewWeekRent(engine::Handle<RentInfoController> _rent,
+                                  engine::Handle<engine::SceneObject> _rentAmount);
     /// Outside the tutorial, the welcome with the first rent, then the quest screen; the tutorial waits one frame end.
     engine::Routine IEFirstDay(engine::Handle<RentInfoController> _rent,
                                engine::Handle<engine::SceneObject> _rentAmount, engine::Handle<UIManager> _ui);

@@ -34,14 +34,6 @@ engine::Handle<engine::SceneObject> ObjectOf(const engine::Handle<T>& component)
     return c ? engine::Handle<engine::SceneObject>(&c->GetObject()) : engine::Handle<engine::SceneObject>();
 }
 
-// The rent message, then the rent amount it leads to; each waits while it shows.
-engine::Routine IERentPopUps(engine::Handle<RentInfoController> _rent,
-                             engine::Handle<engine::SceneObject> _rentAmount) {
-    co_await WhileShown(ObjectOf(_rent));
-    if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->ShowRentAmount();
-    co_await WhileShown(_rentAmount);
-}
-
 // The ads and analytics calls of the day start; a scene without those managers (a test's) skips them.
 template <class F>
 void WithAds(F&& f) {
@@ -138,6 +130,13 @@ void LevelManager::EndYesterdaysEvent() {
         if (previous && powerActivated_.Get() == previous) previous->OnDeactivate();
     }
     powerActivated_.Reset();
+}
+
+engine::Routine LevelManager::IERentPopUps(engine::Handle<RentInfoController> _rent,
+                                           engine::Handle<engine::SceneObject> _rentAmount) {
+    co_await WhileShown(ObjectOf(_rent));
+    if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->ShowRentAmount();
+    co_await WhileShown(_rentAmount);
 }
 
 engine::Routine LevelManager::IENewWeekRent(engine::Handle<RentInfoController> _rent,
