@@ -144,6 +144,13 @@ TEST_F(TilePopUps, APopUpIsReadableAndNeverUnderTheHUDOnTheTopRowOrElsewhere) {
         EXPECT_LE(pop.y + pop.height, bar.y) << "clear of the top bar";
         EXPECT_EQ(pop.y > at.y, c.above);
         EXPECT_TRUE(desk.HasPicture(c.bagFull ? "PopBagFull" : "PopFrame"));
+        if (c.bagFull) {
+            // The hand's row stays behind the banner: none of its cells may stick out at either end.
+            const engine::Rect row = DrawnBounds(h.engine, "PopFrame");
+            ASSERT_GT(row.width, 0);
+            EXPECT_GE(row.x, pop.x - desktop_check::kSlack);
+            EXPECT_LE(row.x + row.width, pop.x + pop.width + desktop_check::kSlack);
+        }
         h.Release();
         h.Step(2);
         EXPECT_EQ(DrawnBounds(h.engine, "PopFrame").height, 0) << "closed when the finger lifts";

@@ -31,6 +31,7 @@ constexpr int kOrderTag = 3;
 constexpr int kOrderPopUp = 10;
 constexpr int kOrderEffect = 20;
 constexpr int kEffectsPerTile = 3;
+constexpr engine::Vec2 kBannerSize{1.1f, 0.42f};  ///< "no energy" and "bag full", over the whole row
 
 engine::SpriteRenderer* AddSprite(engine::SceneObject& o, const std::string& sprite, int order,
                                   engine::Vec2 size = {1, 1}) {
@@ -141,7 +142,9 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
     // The pictures hang from a face the placement scales up when zoomed out and moves under the tile when the HUD
     // covers the space above it.
     auto* face = engine.CreateObject("Face", pop);
-    pop->AddComponent<TilePopUpPlacement>()->face = face;
+    auto* placement = pop->AddComponent<TilePopUpPlacement>();
+    placement->face = face;
+    placement->fltWideWidth = kBannerSize.x;
     for (int k = 0; k < 4; ++k) {
         auto* frame = engine.CreateObject("IconFrame" + std::to_string(k), face);
         frame->localPosition = {(static_cast<float>(k) - 1.5f) * 0.45f, 0, 0};
@@ -156,10 +159,10 @@ TilesController* BuildTile(engine::Engine& engine, engine::SceneObject* land, co
         return x;
     };
     auto* energy = hidden("EnergyInfo");
-    AddSprite(*energy, "PopNeedEnergy", kOrderPopUp + 2, {1.1f, 0.42f});
+    AddSprite(*energy, "PopNeedEnergy", kOrderPopUp + 2, kBannerSize);
     tile->objEnergyInfo = energy;
     auto* full = hidden("BagInfo");
-    AddSprite(*full, "PopBagFull", kOrderPopUp + 2, {1.1f, 0.42f});
+    AddSprite(*full, "PopBagFull", kOrderPopUp + 2, kBannerSize);
     tile->objBagInfo = full;
     // The days left stand in the row as one more framed cell, so the pop-up stays one row high over its tile.
     auto* days = hidden("DaysLeft");

@@ -157,10 +157,11 @@ void BuildNews(engine::SceneObject& layer, PopUpManager& popUps) {
         kit::Label(newsBox, "Name", "", {0.5f, 1}, {70, -105}, {520, 44}, 32, kit::kInk, engine::HAlign::Left);
     popUps.txtNewsInfo =
         kit::Label(newsBox, "Info", "", {0.5f, 1}, {70, -165}, {520, 80}, 22, kit::kInk, engine::HAlign::Left);
-    kit::Label(newsBox, "Coming", "Coming up", {0.5f, 0.5f}, {0, -40}, {400, 36}, 24);
+    // The coming days sit high enough to leave the OK button below them a clear gap.
+    kit::Label(newsBox, "Coming", "Coming up", {0.5f, 0.5f}, {0, -20}, {400, 36}, 24);
     for (int i = 0; i < kEventBoxes; ++i) {
         engine::SceneObject* slot = kit::At(newsBox, "EventBox" + std::to_string(i), {0.5f, 0.5f},
-                                            {-255.0f + static_cast<float>(i) * 170, -115}, {150, 100});
+                                            {-255.0f + static_cast<float>(i) * 170, -95}, {150, 100});
         kit::AddImage(slot, {0.9f, 0.84f, 0.68f, 1}, {}, false);
         auto* box = slot->AddComponent<EventBoxController>();
         box->imgIcon = kit::AddImage(kit::At(slot, "Icon", {0.5f, 1}, {0, -34}, {56, 56}), kit::kWhite, "", false);

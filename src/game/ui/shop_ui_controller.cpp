@@ -12,6 +12,7 @@
 #include "game/item/inventory_manager.h"
 #include "game/item/item_kinds.h"
 #include "game/run/level_manager.h"
+#include "game/ui/hud/nav_ui_controller.h"
 #include "game/ui/shop/item_shop_ui_controller.h"
 #include "game/ui/ui_manager.h"
 
@@ -77,9 +78,16 @@ void ShopUIController::Toggle() {
     }
 }
 
+// The two tabs are otherwise alike, so only the lit one tells the player which list is open.
+void ShopUIController::LightTab(bool isBuy) {
+    if (auto* tab = navBuyTab.Get()) tab->SetSelected(isBuy);
+    if (auto* tab = navSellTab.Get()) tab->SetSelected(!isBuy);
+}
+
 void ShopUIController::ShowBuy() {
     if (auto* o = objBuy.Get()) o->SetActive(true);
     if (auto* o = objSell.Get()) o->SetActive(false);
+    LightTab(true);
     UpdateBuyItem();
     GetObject().SetActive(true);
 }
@@ -87,6 +95,7 @@ void ShopUIController::ShowBuy() {
 void ShopUIController::ShowSell() {
     if (auto* o = objBuy.Get()) o->SetActive(false);
     if (auto* o = objSell.Get()) o->SetActive(true);
+    LightTab(false);
     SpawnSellItem();
     GetObject().SetActive(true);
 }

@@ -15,6 +15,7 @@
 namespace game {
 
 class ItemShopUIController;
+class NavUIController;
 
 /// Owns the day's stock (an inventory whose capacity is the number of open buy slots), the paid-refresh price,
 /// the one selection shared by the buy and sell slots, and the keeper's line. Trades move one unit at a time
@@ -30,6 +31,8 @@ public:
     engine::Handle<engine::SceneObject> objItemInfo;                ///< the keeper's text box
     engine::Handle<engine::SceneObject> objBuy;
     engine::Handle<engine::SceneObject> objSell;
+    engine::Handle<NavUIController> navBuyTab;                        ///< lit while the buy list is the one shown
+    engine::Handle<NavUIController> navSellTab;                       ///< lit while the sell list is the one shown
     engine::Handle<engine::SceneObject> objFree;                      ///< refresh marker: a free refresh is left today
     engine::Handle<engine::SceneObject> objWatchAds;                  ///< refresh marker of the paid refresh
     std::vector<engine::Handle<ItemShopUIController>> arrItemUIBuy;   ///< in display order
@@ -111,6 +114,7 @@ protected:
 
 private:
     void Say(const std::string& line);
+    void LightTab(bool isBuy);
     void SelectIn(const std::vector<engine::Handle<ItemShopUIController>>& list, ItemShopUIController* slot);
     void ClearSelection(const std::vector<engine::Handle<ItemShopUIController>>& list, const std::string& line);
     void UpdateSlots(const std::vector<engine::Handle<ItemShopUIController>>& list,

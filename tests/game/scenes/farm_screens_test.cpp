@@ -94,6 +94,37 @@ TEST_F(FarmScreensTest, TheShopShowsTheCoinsWhileTheTopBarIsAway) {
     EXPECT_EQ(coins->GetComponent<engine::Text>()->GetText(), std::to_string(level->intCurrency()));
 }
 
+// The open list's tab wears the chosen face and the other the plain one, from the opening on and at each tap.
+TEST_F(FarmScreensTest, TheShopLightsTheTabOfTheListItShows) {
+    Start();
+    screen_states::Stage stage = Stage();
+    auto lit = [&](const char* tab) {
+        const auto* nav = Find(tab, Find("ShopPanel"))->GetComponent<game::NavUIController>();
+        return nav->imgIcon->sprite == nav->sprSelected;
+    };
+    ASSERT_TRUE(stage.TapOn("ShopButton"));
+    h.Step(2);
+    EXPECT_TRUE(lit("BuyTab"));
+    EXPECT_FALSE(lit("SellTab"));
+    ASSERT_TRUE(stage.TapOn("SellTab"));
+    h.Step();
+    EXPECT_TRUE(lit("SellTab"));
+    EXPECT_FALSE(lit("BuyTab"));
+    ASSERT_TRUE(stage.TapOn("BuyTab"));
+    h.Step();
+    EXPECT_TRUE(lit("BuyTab"));
+    EXPECT_FALSE(lit("SellTab"));
+
+    // Closed on the sell list, the shop opens again on the buy list with its tab lit.
+    ASSERT_TRUE(stage.TapOn("SellTab"));
+    ASSERT_TRUE(stage.TapOn("Close", Find("ShopPanel")));
+    h.Step(20);
+    ASSERT_TRUE(stage.TapOn("ShopButton"));
+    h.Step(2);
+    EXPECT_TRUE(lit("BuyTab"));
+    EXPECT_FALSE(lit("SellTab"));
+}
+
 // Each toggle of the statistics screen hides and brings back its own panel, its icon telling which way it stands;
 // the choice outlasts closing the screen, and the share leaves the toggles out of the picture.
 TEST_F(FarmScreensTest, TheStatisticsTogglesHideAndBringBackTheirOwnPanel) {

@@ -34,11 +34,20 @@ void TilePopUpPlacement::Place() {
 
     // Only the cells shown now make the row, so two icons sit over the tile's middle, not off to its left.
     std::vector<engine::SceneObject*> cells;
-    for (engine::SceneObject* child : f->Children())
-        if (child->ActiveSelf() && child->GetName() != kWideInfoNames[0] && child->GetName() != kWideInfoNames[1])
+    bool banner = false;
+    for (engine::SceneObject* child : f->Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (child->GetName() == kWideInfoNames[0] || child->GetName() == kWideInfoNames[1])
+            banner = true;
+        else
             cells.push_back(child);
+    }
+    // Under a banner the row closes up to the banner's width, so no cell's edge sticks out at either end.
+    float pitch = fltCellPitch;
+    if (banner && cells.size() > 1)
+        pitch = std::min(pitch, std::max(0.0f, fltWideWidth - fltArtHeight) / static_cast<float>(cells.size() - 1));
     for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i]->localPosition = {(static_cast<float>(i) - static_cast<float>(cells.size() - 1) / 2) * fltCellPitch, 0,
+        cells[i]->localPosition = {(static_cast<float>(i) - static_cast<float>(cells.size() - 1) / 2) * pitch, 0,
                                    cells[i]->localPosition.z};
 
     const engine::SceneObject* tile = pop.Parent();

@@ -20,6 +20,7 @@ public:
     float fltGap = 0.05f;                      ///< world units between the tile's edge and the pop-up at scale 1
     float fltMinPixels = 48;                   ///< the least screen height the pop-up is drawn at
     float fltCellPitch = 0.45f;                ///< world units between the centres of two cells of the row at scale 1
+    float fltWideWidth = 1.1f;                 ///< a banner's width; a row shown with one closes up behind it
 
     /// Places the face for the current camera and HUD; the per-frame call runs it.
     void Place();

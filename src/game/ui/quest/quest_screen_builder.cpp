@@ -171,7 +171,8 @@ QuestUIController* BuildQuestScreen(engine::SceneObject& canvas, const QuestScre
         if (engine::Text* t = target.Get()) t->SetText(shown);
     });
     screen->typewriter = tw;
-    Label(*box, "Hint", {1, 0}, {260, 30}, {-24, 12}, quest_labels::kTapToContinue, 16, engine::HAlign::Right);
+    // Kept clear of the frame's thick rounded border, which the box's own edge lies outside of.
+    Label(*box, "Hint", {1, 0}, {260, 30}, {-60, 18}, quest_labels::kTapToContinue, 16, engine::HAlign::Right);
     screen->popPanelDialog = &PopUpController::AddTo(*box);
 
     box->SetActive(false);

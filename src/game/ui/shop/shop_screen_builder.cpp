@@ -7,6 +7,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/layout.h"
 #include "game/sound_clips.h"
+#include "game/ui/hud/nav_ui_controller.h"
 #include "game/ui/shop/item_shop_ui_controller.h"
 #include "game/ui/shop/screen_widgets.h"
 
@@ -25,11 +26,23 @@ constexpr const char* kLock = "icon_lock";
 constexpr const char* kCoin = "icon_coin";
 constexpr const char* kCash = "icon_cash";
 constexpr const char* kKeeper = "shop_keeper";
+constexpr const char* kTabSelected = "slot_selected";
+constexpr const char* kTabUnselected = "ui_button";
 }  // namespace shop_sprites
 
 namespace {
 
 constexpr Vec2 kSlotSize{150, 190};
+
+/// Lets the tab wear the chosen face, as a navigation button does while its panel is open.
+NavUIController& AddTabFace(engine::Button& tab) {
+    auto* nav = tab.GetObject().AddComponent<NavUIController>();
+    nav->imgIcon = tab.GetObject().GetComponent<engine::Image>();
+    nav->sprSelected = shop_sprites::kTabSelected;
+    nav->sprUnselected = shop_sprites::kTabUnselected;
+    nav->SetSelected(false);
+    return *nav;
+}
 
 engine::TweenAnimation& AddScaleTween(engine::SceneObject& object, const char* id, float to) {
     auto* tween = object.AddComponent<engine::TweenAnimation>();
@@ -136,7 +149,10 @@ ShopScreen BuildShopScreen(engine::SceneObject& canvas, const ShopScreenOptions&
     bind(w::AddButton(panel, "Close", "X", {1, 1}, {-40, -40}, {56, 56}), &ShopUIController::Toggle);
     engine::Button& buyTab = w::AddButton(panel, "BuyTab", "Buy", {0, 1}, {110, -40}, {160, 56});
     bind(buyTab, &ShopUIController::ShowBuy);
-    bind(w::AddButton(panel, "SellTab", "Sell", {0, 1}, {290, -40}, {160, 56}), &ShopUIController::ShowSell);
+    engine::Button& sellTab = w::AddButton(panel, "SellTab", "Sell", {0, 1}, {290, -40}, {160, 56});
+    bind(sellTab, &ShopUIController::ShowSell);
+    shop->navBuyTab = &AddTabFace(buyTab);
+    shop->navSellTab = &AddTabFace(sellTab);
 
     engine::SceneObject& days = w::Rect(panel, "DaysLeft", {1, 1}, {-220, -40}, {220, 50});
     w::AddText(w::Rect(days, "Caption", {0, 0.5f}, {60, 0}, {120, 50}), "Days left:", 20, engine::HAlign::Right);
