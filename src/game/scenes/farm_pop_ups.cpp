@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/tween/tween_animation.h"
+#include "engine/ui/layout.h"
 #include "game/power/power_controller.h"
 #include "game/power/power_manager.h"
 #include "game/run/level_manager.h"
@@ -159,9 +160,13 @@ void BuildNews(engine::SceneObject& layer, PopUpManager& popUps) {
         kit::Label(newsBox, "Info", "", {0.5f, 1}, {70, -165}, {520, 80}, 22, kit::kInk, engine::HAlign::Left);
     // The coming days sit high enough to leave the OK button below them a clear gap.
     kit::Label(newsBox, "Coming", "Coming up", {0.5f, 0.5f}, {0, -20}, {400, 36}, 24);
+    // A centred row: a shorter queue hides its last boxes, and the row closes up around those that show.
+    engine::SceneObject* row = kit::At(newsBox, "ComingRow", {0.5f, 0.5f}, {0, -95}, {660, 100});
+    auto* rowLayout = row->AddComponent<engine::HorizontalLayoutGroup>();
+    rowLayout->spacing = 20;
+    rowLayout->childAlignment = engine::ChildAlignment::MiddleCenter;
     for (int i = 0; i < kEventBoxes; ++i) {
-        engine::SceneObject* slot = kit::At(newsBox, "EventBox" + std::to_string(i), {0.5f, 0.5f},
-                                            {-255.0f + static_cast<float>(i) * 170, -95}, {150, 100});
+        engine::SceneObject* slot = kit::At(row, "EventBox" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {150, 100});
         kit::AddImage(slot, {0.9f, 0.84f, 0.68f, 1}, {}, false);
         auto* box = slot->AddComponent<EventBoxController>();
         box->imgIcon = kit::AddImage(kit::At(slot, "Icon", {0.5f, 1}, {0, -34}, {56, 56}), kit::kWhite, "", false);

@@ -71,6 +71,29 @@ TEST(ScreenDetails, ARefreshLeavesNoCardRaisedOrChosen) {
     }
 }
 
+TEST(ScreenDetails, TheNewsComingDaysStandCentredInTheirBoxWhateverHowManyShow) {
+    screen_states::Played p(RowNamed("farm"));
+    screen_states::Stage& s = p.stage;
+    RowNamed("news").enter(s);
+    engine::SceneObject* news = s.Find("News");
+    ASSERT_NE(news, nullptr);
+    engine::SceneObject* row = s.Find("ComingRow", news);
+    ASSERT_NE(row, nullptr);
+    float left = 1e9f, right = -1e9f;
+    int shown = 0;
+    for (engine::SceneObject* box : row->Children()) {
+        if (!box->ActiveInHierarchy()) continue;
+        const engine::Rect r = RectOf(s.engine, *box);
+        left = std::min(left, r.x);
+        right = std::max(right, r.x + r.width);
+        ++shown;
+    }
+    ASSERT_GT(shown, 0);
+    ASSERT_LT(shown, 4) << "the day's event came off the queue's head";
+    const engine::Rect frame = RectOf(s.engine, *row->Parent());
+    EXPECT_NEAR((left + right) / 2, frame.x + frame.width / 2, 1.0f);
+}
+
 TEST(ScreenDetails, AFoodSlotsEatButtonLiesClearOfEveryOtherSlotAndEats) {
     screen_states::Played p(RowNamed("farm"));
     screen_states::Stage& s = p.stage;
