@@ -7,7 +7,6 @@ namespace game::power_texts {
 
 inline constexpr std::string_view kQuestComplete = "Quest Complete";
 inline constexpr std::string_view kNoQuestSelected = "LevelManager has no selected quest: the quest step is skipped";
-inline constexpr std::string_view kNoQuestBag = "LevelManager has no bag: the quest step is skipped";
 inline constexpr std::string_view kNoPopUps = "LevelManager found no PopUpManager: the reward is not shown";
 inline constexpr std::string_view kNoQuestScreen = "LevelManager has no quest screen: the quest ends at once";
 inline constexpr std::string_view kNoPowerManager = "LevelManager found no PowerManager: no reward is given";
